@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Matrix.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+class CommandQueue;
+class Image;
+class Painter;
+class RenderTarget;
+
+/// Queues what the nodes draw, leaves out what can't be seen, and paints the rest in as few draw calls as it can.
+///
+/// Commands run in the order of their global z, and else in the order given. Groups, scissors, stencils and targets
+/// nest; each is ordered as a whole, by the global z given at its beginning.
+class Renderer {
+public:
+    static Renderer& instance();
+
+    /// Starts a frame on a black screen. Without `paint` only drawing into targets takes place.
+    void beginFrame(const Rect& viewportPixels, const Mat4& projection, bool paint);
+    void endFrame();
+    /// Paints everything that has been queued so far, at once.
+    void flush();
+
+    /// The vertices are copied. `toWorld` is taken as a 2D transform.
+    void drawQuads(const Material& material, std::span<const Quad> quads, const Mat4& toWorld, float globalZ = 0);
+    void drawQuad(const Material& material, const Quad& quad, const Mat4& toWorld, float globalZ = 0) {
+        drawQuads(material, {&quad, 1}, toWorld, globalZ);
+    }
+    void drawTriangles(const Material& material, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                       const Mat4& toWorld, float globalZ = 0);
+    /// Queues a step that may call GL. It may leave any program, buffer, texture, attribute and blend function behind,
+    /// and must put back all other state. It should hold strong handles to what it uses.
+    void addCustomCommand(std::function<void()> command, float globalZ = 0);
+
+    /// Keeps the commands until `endGroup` together, whatever their own global z.
+    void beginGroup(float globalZ = 0);
+    void endGroup();
+
+    /// Confines drawing to a rectangle of the world, within any enclosing one. Works in targets as on the screen.
+    void beginScissor(const Rect& worldRect, float globalZ = 0);
+    void endScissor();
+
+    /// Runs `drawContent` confined to the pixels that `drawShape` covers with more than `alphaThreshold`. With a
+    /// threshold of 1 every covered pixel counts.
+    void drawClipped(const std::function<void()>& drawShape, float alphaThreshold,
+                     const std::function<void()>& drawContent, float globalZ = 0);
+
+    /// Sends drawing to a target, whose pixels are the world from (0, 0) on. May be used outside a frame.
+    void beginTarget(RenderTarget* target, float globalZ = 0);
+    void endTarget();
+    /// Fills the current target with a colour and resets its depth buffer.
+    void clear(Color4F color);
+
+    /// False while the screen is not being painted: a node can then spare itself the making of its vertices.
+    bool isPainting() const;
+    /// Whether transparent pixels drawn with this material change nothing, so that they can be left out.
+    bool ignoresTransparency(const Material& material) const;
+
+    /// For custom commands: the projection of the screen or target that is being painted.
+    const Mat4& getProjection() const;
+    /// For custom commands: blend from here on with this function.
+    void applyBlendFunc(BlendFunc blend);
+    /// For custom commands: holds for all later drawing, until it is set back to `Add`.
+    void applyBlendEquation(BlendEquation equation);
+    /// For custom commands: adds their own drawing to the counters.
+    void countDrawCall(int vertices);
+
+    /// Counted since the beginning of the last painted frame.
+    int getDrawCalls() const;
+    int getDrawnVertices() const;
+
+    /// The last frame's viewport, upright and opaque.
+    RefPtr<Image> readScreen();
+    /// Reads a target into an image once all queued drawing is done: upright, or bottom row first as its texture is.
+    void readTarget(const RenderTarget& target, Image& image, bool upright);
+
+private:
+    /// What is known, while commands are queued, about the place where they will be painted.
+    struct Scope {
+        Rect visibleArea;
+        bool painting = false;
+        /// Set while a clipping shape is drawn, which counts for its outline and not for its colours.
+        bool shaping = false;
+    };
+
+    Renderer();
+    bool isInSight(std::span<const Vertex> vertices, const Material& material) const;
+    void beginScope(const Scope& scope, std::function<void()> enter, float globalZ);
+    void endScope(std::function<void()> leave);
+
+    std::unique_ptr<CommandQueue> m_queue;
+    std::unique_ptr<Painter> m_painter;
+    std::vector<Scope> m_scopes;
+    std::vector<Vertex> m_worldVertices;
+};
+
+}  // namespace engine
