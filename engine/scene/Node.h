@@ -40,6 +40,9 @@ public:
     void setName(std::string name) { m_name = std::move(name); }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    /// The action tag of the editor timelines that animate this node; 0 for none.
+    int getTimelineTag() const { return m_timelineTag; }
+    void setTimelineTag(int tag) { m_timelineTag = tag; }
 
     // Place: the anchor (a fraction of the content size) stands at the position; the node scales and turns about it.
 
@@ -246,6 +249,7 @@ private:
     std::vector<RefPtr<Action>> m_actions;
     std::string m_name;
     int m_tag = kNoTag;
+    int m_timelineTag = 0;
     int m_localZ = 0;
     float m_globalZ = 0;
     uint64_t m_arrival = 0;
