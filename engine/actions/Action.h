@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -19,6 +17,8 @@ public:
     /// A copy that has not started.
     virtual Action* clone() const = 0;
 
+    /// Settles how long the coming run takes; called before each start of the outermost action.
+    virtual void plan() {}
     virtual void start(Node* target) { m_target = target; }
     virtual void step(float seconds) = 0;
     virtual bool isDone() const = 0;
@@ -44,8 +44,6 @@ public:
     /// The action played backwards; null for those that head for a fixed goal.
     virtual TimedAction* reverse() const { return nullptr; }
 
-    /// Settles the duration of the coming run; called before each start of the outermost action.
-    virtual void plan() {}
     /// Shows the fraction `t`, which an easing may take beyond 0 and 1.
     virtual void update(float t) = 0;
 

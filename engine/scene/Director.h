@@ -64,7 +64,6 @@ private:
     void advanceScenes();
     void beginTransition();
     void finishTransition();
-    void drawVeil();
 
     Application* m_application = nullptr;
     RefPtr<Scene> m_scene;
