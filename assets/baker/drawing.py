@@ -132,7 +132,7 @@ def glow(x, y, radius, color, opacity=0.8):
     return circle(x, y, radius, radial(*stops))
 
 
-def text(words, x, y, size, paint=INK, border=None, weight=0.05, align="middle", spacing=0):
+def text(words, x, y, size, paint=INK, border=None, weight=0.03, align="middle", spacing=0):
     """Plump lettering, Latin or Chinese, centred on (x, y); `border` is a colour, `align` "start", "middle" or "end"."""
     def lettering(ink, width):
         definition, color = _paint(ink)

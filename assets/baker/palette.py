@@ -41,13 +41,13 @@ class Color(str):
         if saturation < 0.04:
             hue = 0.72
         way_to_violet = -1 if hue < 0.18 else 0.74 - hue  # Yellows go by way of red, greens by way of blue.
-        hue += max(-0.018, min(0.018, way_to_violet))
+        hue += max(-0.014, min(0.014, way_to_violet))
         shaded = colorsys.hsv_to_rgb(hue % 1, min(1, saturation + 0.08), value * 0.92)
         return Color.of(*(255 * channel for channel in shaded), self.rgba[3])
 
     @property
     def dark(self):
-        return self.shade.shade.shade
+        return self.shade.shade.mix(Color.of(*INK.rgb, self.rgba[3]), 0.18)
 
     @property
     def light(self):

@@ -2,6 +2,7 @@
 
 import io
 import math
+import re
 
 import cairo
 import gi
@@ -11,6 +12,7 @@ gi.require_version("Rsvg", "2.0")
 from gi.repository import Rsvg  # noqa: E402
 
 REACH = 4096  # How far from the origin a drawing is looked for.
+LAYER_EFFECT = re.compile(r' (mask|filter|opacity|clip-path)="[^"]*"')
 
 
 def render_svg(svg, box, scale=1):
@@ -24,12 +26,11 @@ def render_svg(svg, box, scale=1):
 
 def measure_svg(svg, scale=1):
     """The box (x, y, width, height) of what an SVG fragment paints, to the pixel at that scale."""
-    size = (2 * REACH, 2 * REACH)
-    _, ink, _ = _open(svg, (-REACH, -REACH, *size), size).get_geometry_for_layer(None, _viewport(size))
+    x, y, width, height = _rough_box(svg)
     # The geometry is blind to clips and blurs, so it only says where to look.
-    margin = math.ceil(min(100, max(ink.width, ink.height) / 2)) if "<filter" in svg else 2
-    x, y = math.floor(ink.x) - REACH - margin, math.floor(ink.y) - REACH - margin
-    area = (x, y, math.ceil(ink.width) + 2 * margin + 1, math.ceil(ink.height) + 2 * margin + 1)
+    margin = math.ceil(min(100, max(width, height) / 2)) if "<filter" in svg else 3
+    x, y = math.floor(x) - margin, math.floor(y) - margin
+    area = (x, y, math.ceil(width) + 2 * margin + 1, math.ceil(height) + 2 * margin + 1)
     painted = render_svg(svg, area, scale).getchannel("A").getbbox()
     if not painted:
         raise ValueError("the drawing is empty")
@@ -50,6 +51,14 @@ def encode(image, path=".png", keep_alpha=False):
 
 def bake_picture(path, svg, box, keep_alpha):
     return {path: encode(render_svg(svg, box), path, keep_alpha)}
+
+
+def _rough_box(svg):
+    # Masks, filters and opacity each cost a surface as large as the viewport, and add nothing to the geometry.
+    size = (2 * REACH, 2 * REACH)
+    handle = _open(LAYER_EFFECT.sub("", svg), (-REACH, -REACH, *size), size)
+    _, ink, _ = handle.get_geometry_for_layer(None, _viewport(size))
+    return (ink.x - REACH, ink.y - REACH, ink.width, ink.height)
 
 
 def _open(svg, box, size):

@@ -154,6 +154,13 @@ class Shape:
         """Over a flat shadow of itself, which lifts it off the background."""
         return self.recolor(INK).opacity(opacity).at(dx, dy) + self
 
+    def traced(self, color, width, dash=None):
+        """A line along the edge of a single filled shape: a seam, a frame."""
+        data, transform = self._outline
+        dashes = f' stroke-dasharray="{numbers(*dash)}"' if dash else ""
+        return Shape(f'<path d="{data}" transform="{transform}" fill="none" stroke="{Color(color)}" '
+                     f'stroke-width="{width:g}" stroke-linecap="round" stroke-linejoin="round"{dashes}/>')
+
     def bordered(self, width=6, color=WHITE):
         """On a border like a sticker's, which marks what can be picked up."""
         blank = self.recolor(color)
