@@ -15,10 +15,11 @@
 #include "framework/platform/PlatformAction.h"
 
 namespace engine {
-class Action;
+class FadeTransition;
 class Node;
 class ParticleSystem;
 class Scene;
+class TimedAction;
 }  // namespace engine
 
 namespace hollimo {
@@ -86,7 +87,7 @@ public:
     /// Replaces the first occurrence in place, and says whether there was one. A constant text is copied instead.
     static bool replace(std::string& text, std::string_view from, std::string_view to);
     [[nodiscard]] static std::string replace(const std::string& text, std::string_view from, std::string_view to);
-    /// Also replaces occurrences that a replacement brings about, as long as that shortens the text.
+    /// Also replaces the occurrences that replacing brings about ("ab" by "b" makes "b" of "aab"), yet always ends.
     static void replaceAll(std::string& text, std::string_view from, std::string_view to);
     [[nodiscard]] static std::string replaceAll(const std::string& text, std::string_view from, std::string_view to);
     /// Appends n, padded with zeros to the width.
@@ -141,8 +142,8 @@ public:
 
     /// Scales the rectangle around its centre.
     static void zoomRect(Rect& rect, float factor);
-    static constexpr float radianToDegree(float radians) { return radians * 57.29578f; }
-    static constexpr float degreeToRadian(float degrees) { return degrees * 0.017453292f; }
+    static constexpr float radianToDegree(float radians) { return radians * 57.29578F; }
+    static constexpr float degreeToRadian(float degrees) { return degrees * 0.017453292F; }
     /// The slope of the line through both points, from -pi/2 to pi/2.
     static float twoPointRadian(Vec2 a, Vec2 b);
     /// The direction from b to a, anticlockwise from 0 to a full turn; half a turn for equal points.
@@ -161,9 +162,9 @@ public:
     // Each reader gives one list for each curve.
 
     static std::vector<std::vector<KVBezierPoint>> preReadBezierPlist(const std::string& file);
-    /// A placement and then one move for each further point; when `closed`, the last move goes to point 0.
-    static std::vector<std::vector<RefPtr<Action>>> readBezierActionPlist(const std::string& file, float segmentSeconds,
-                                                                          bool closed);
+    /// The steps of a `sequence`: a placement, then a move to each further point, or last to point 0 when `closed`.
+    static std::vector<std::vector<TimedAction*>> readBezierActionPlist(const std::string& file, float segmentSeconds,
+                                                                        bool closed);
     /// Positions along each curve, both of its ends included.
     static std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(const std::string& file, float spacing,
                                                                     int samples);
@@ -180,8 +181,9 @@ public:
     static float runtime2DesignW(int w);
     static float runtime2DesignH(int h);
 
-    /// Replaces the running scene, through a fade when it has a length. The scene may itself be a transition.
+    /// Replaces the running scene, through a fade when that has a length.
     static void showScene(Scene* scene, float fadeSeconds = 0);
+    static void showScene(FadeTransition* transition);
 
     // ---- Nodes (KVUtilsNodes.cpp) ----
 
@@ -216,7 +218,12 @@ public:
 
     // ---- Screen capture (KVUtilsCapture.cpp) ----
 
-    // ---- The bridge (KVUtilsBridge.cpp) ----
+    // ---- The photo album (KVUtilsAlbum.cpp) ----
+
+    /// Saves the last screenshot into the album of that name and, when that worked, tells the platform.
+    static bool saveLastScreenShotToSystemAlbum(const std::string& name, bool jpg, bool unpremultiply);
+
+    // ---- The bridge (KVUtilsStart.cpp, KVUtilsBridge.cpp, KVUtilsAnswers.cpp) ----
 
     /// Sets the bridge's other end, which is not owned. Without one, nothing is sent and every answer is empty.
     static void setPlatform(Platform* platform);
@@ -324,8 +331,6 @@ public:
     static void umengEvent0(const std::string& name);
     static void umengEvent1(const std::string& name, const std::string& value);
 
-    /// Saves the last screenshot into the album of that name and, when that worked, tells the platform.
-    static bool saveLastScreenShotToSystemAlbum(const std::string& name, bool jpg, bool unpremultiply);
     static void showARCamera(int tag, const std::string& text, bool flag1, bool flag2, bool flag3, bool flag4,
                              KVActionCallback callback, bool flag5, const std::string& extra);
     static void selectPhotoFromDeviceAlbum(int tag, KVActionCallback callback, bool flag);
@@ -386,9 +391,14 @@ public:
     static std::vector<AndroidPermission> str2Permission(std::string_view text);
 
 private:
+    friend class KVUtilsTimer;
+
     /// False, and the end of the engine, when an operation that needs `start` comes before it.
     static bool requireStarted(const char* operation);
-    static bool handleActionCallback();
+    /// False for an answer that is the stored callback's.
+    static bool handleActionCallback(int result, const std::string& text, PlatformAnswer type);
+    static void holdForActionCallback(int result, const std::string& text);
+    static void runActionCallback();
 
     /// The permissions of the last request, as they were sent.
     static std::string s_requestedPermissions;

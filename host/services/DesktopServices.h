@@ -33,8 +33,6 @@ public:
         std::function<void(const std::string& text)> showNotice;
         /// Gives the index of the button pressed. Without it, every box is dismissed with its last button.
         std::function<int(const MessageBox&)> showMessageBox;
-        /// Milliseconds since the machine started. Without it, they are counted on the engine's clock from now.
-        std::function<long long()> uptime;
     };
 
     explicit DesktopServices(Setup setup);
