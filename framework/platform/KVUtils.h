@@ -215,6 +215,72 @@ public:
                                         float rotation = 0);
 
     // ---- Sound (KVUtilsSound.cpp) ----
+    // Sounds go by the audio engine's ids; -1 is no sound, and every operation takes it.
+
+    /// Loops the file in place of the music so far. The music that is already on goes on as it is.
+    static int playBackgroundMusic(const std::string& file, float volume = 1);
+    static void stopBackgroundMusic();
+    static void pauseBackgroundMusic();
+    static void resumeBackgroundMusic();
+    static int getBackgroundMusicId();
+    static float getBackgroundMusicVolume();
+    static void setBackgroundMusicVolume(float volume);
+
+    /// The two mute switches are saved at once. Muted sounds still run, silently.
+    static bool getIsBGMusicMute();
+    static void setIsBGMusicMute(bool mute);
+    static bool getIsEffectMute();
+    static void setIsEffectMute(bool mute);
+    /// Makes no difference: a volume of 0 is always silent.
+    static void setVolume0ToMute(bool /*mute*/) {}
+
+    /// Registers and preloads an effect, unless its file is missing. Of two with one key, the first is the one played.
+    static void addEffect(const std::string& key, const std::string& file);
+    static void addEffect(const std::string& file);
+    static void addEffectOnce(const std::string& file);
+    /// The key that a file gets by default: "a" for "sound/a.mp3".
+    static std::string getEffectKeyByFileName(const std::string& file);
+    /// -1 and an empty text for an unknown key.
+    static int getEffectIndexByKey(const std::string& key);
+    static std::string getEffectFileNameByKey(const std::string& key);
+    /// Stops and unloads an effect, which stays registered.
+    static void releaseEffect(const std::string& file);
+    static void releaseEffectByKey(const std::string& key);
+    /// Stops, unloads and unregisters effects.
+    static void clearAllEffectExcept(const std::vector<std::string>& keepFiles);
+    static void clearAllEffect() { clearAllEffectExcept({}); }
+    static void clearEffect() { clearAllEffect(); }
+
+    /// Plays a registered effect. The forced forms don't look at the mute switch, only at the global volume factor.
+    static int playEffect(const std::string& key, bool loop = false, float volume = 1);
+    static int playEffectForce(const std::string& key, bool loop = false, float volume = 1);
+    static int playEffectByIndex(int index, bool loop = false, float volume = 1);
+    static int playEffectForceByIndex(int index, bool loop = false, float volume = 1);
+    static void stopEffect(int id);
+    static void pauseEffect(int id);
+    static void resumeEffect(int id);
+    static bool isEffectPlaying(int id);
+    static bool isEffectPaused(int id);
+    static bool isEffectPlayingOrPaused(int id);
+    /// These leave the music alone.
+    static void stopAllEffect() { stopAllEffectExcept({}); }
+    static void stopAllEffectExcept(std::vector<int> ids);
+    static void pauseAllEffect();
+    static void resumeAllEffect();
+
+    /// Around an interstitial: everything runs on, silently.
+    static void pauseGameSound();
+    static void resumeGameSound();
+    /// While the game is in the background: everything stands still.
+    static void pauseSound3x();
+    static void resumeSound();
+
+    /// Fades outlive scenes. The answer is the key by which to break one off, which leaves the volume where it is and
+    /// doesn't call `done`.
+    static std::string setEffectVolumeFadeTo(int id, float duration, float targetVolume, float startDelay,
+                                             bool stopAtEnd, std::function<void()> done = {});
+    static std::string stopEffectFadeOut(int id, float duration, float startDelay, std::function<void()> done = {});
+    static void breakEffectVolumeFade(const std::string& key);
 
     // ---- Screen capture (KVUtilsCapture.cpp) ----
 
