@@ -16,4 +16,20 @@ set(HOLLIMO_BAKE_OPTIONS "--scramble-key=${scramble_key}" --scramble-constants=$
 
 set(HOLLIMO_PROMOTION_URL "https://example.com/more" CACHE STRING "The web page of the maker's other product")
 
+# Identifiers, links and addresses.
+set(HOLLIMO_APP_ID "com.example.hollimo" CACHE STRING "The app's identifier for the more-games service")
+set(HOLLIMO_STORE_URL "https://example.com/store/hollimo" CACHE STRING "The app's page in the store app")
+set(HOLLIMO_STORE_URL_CHINESE "https://example.com/zh/store/hollimo" CACHE STRING "The same for the Chinese edition")
+set(HOLLIMO_STORE_WEB_URL "https://example.com/apps/hollimo" CACHE STRING "The app's page on the web store")
+set(HOLLIMO_STORE_WEB_URL_CHINESE "https://example.com/zh/apps/hollimo" CACHE STRING "The same for the Chinese edition")
+set(HOLLIMO_BANNER_AD_ID "example-banner" CACHE STRING "The banner's ad unit")
+set(HOLLIMO_INTERSTITIAL_AD_ID "example-interstitial" CACHE STRING "The interstitials' ad unit")
+set(HOLLIMO_FEEDBACK_ADDRESS "feedback@example.com" CACHE STRING "Where feedback e-mails go")
+
+# The debug switches.
+option(HOLLIMO_DEBUG_APP "Developer mode: the test menu and traces" OFF)
+option(HOLLIMO_DEBUG_ADD_STAR "The level bar fills fast" OFF)
+option(HOLLIMO_DEBUG_DIRECT_GET_GIFT "Choosing a mini-game wins it at once" OFF)
+option(HOLLIMO_DEBUG_NO_ADS "Switch ads off" OFF)
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h)
