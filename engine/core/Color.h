@@ -32,6 +32,9 @@ struct Color4F {
     float a = 0;
 
     constexpr bool operator==(const Color4F&) const = default;
+    constexpr Color4F operator+(Color4F other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
+    constexpr Color4F operator*(Color4F other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+    constexpr Color4F operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
 };
 
 inline constexpr Color3B kWhite{255, 255, 255};

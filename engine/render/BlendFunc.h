@@ -17,6 +17,14 @@ enum class BlendFactor : unsigned {
     SrcAlphaSaturate = 0x308,
 };
 
+/// The factor that a file's number stands for, or `fallback` when it stands for none.
+constexpr BlendFactor toBlendFactor(int number, BlendFactor fallback) {
+    const auto factor = static_cast<BlendFactor>(number);
+    const bool known =
+        factor <= BlendFactor::One || (factor >= BlendFactor::SrcColor && factor <= BlendFactor::SrcAlphaSaturate);
+    return known ? factor : fallback;
+}
+
 /// How the two weighted colours are combined. The values are GL's.
 enum class BlendEquation : unsigned { Add = 0x8006, Subtract = 0x800A, ReverseSubtract = 0x800B };
 
