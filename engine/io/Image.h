@@ -32,6 +32,8 @@ public:
     int getHeight() const { return m_height; }
     std::span<uint8_t> getData() { return m_data; }
     std::span<const uint8_t> getData() const { return m_data; }
+    std::span<uint8_t> getRow(int y) { return getData().subspan(offsetOf(0, y), offsetOf(0, 1)); }
+    std::span<const uint8_t> getRow(int y) const { return getData().subspan(offsetOf(0, y), offsetOf(0, 1)); }
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     /// Transparent black outside the image. `y` counts from the top.

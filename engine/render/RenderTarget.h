@@ -19,6 +19,8 @@ public:
     unsigned getFramebuffer() const { return m_framebuffer; }
 
 private:
+    bool makeFramebuffer(DepthStencil depthStencil);
+
     RefPtr<Texture> m_texture;
     unsigned m_framebuffer = 0;
     unsigned m_depthStencil = 0;

@@ -40,7 +40,7 @@ public:
     void drawTriangles(const Material& material, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                        const Mat4& toWorld, float globalZ = 0);
     /// Queues a step that may call GL. It may leave any program, buffer, texture, attribute and blend function behind,
-    /// and must put back all other state. It should hold strong handles to what it uses.
+    /// and must put back all other state. It holds strong handles to what it uses, and queues nothing itself.
     void addCustomCommand(std::function<void()> command, float globalZ = 0);
 
     /// Keeps the commands until `endGroup` together, whatever their own global z.
@@ -59,11 +59,11 @@ public:
     /// Sends drawing to a target, whose pixels are the world from (0, 0) on. May be used outside a frame.
     void beginTarget(RenderTarget* target, float globalZ = 0);
     void endTarget();
-    /// Fills the current target with a colour and resets its depth buffer.
+    /// Fills the target that has just begun with a colour, and resets its depth and stencil buffers.
     void clear(Color4F color);
 
     /// False while the screen is not being painted: a node can then spare itself the making of its vertices.
-    bool isPainting() const;
+    bool isPainting() const { return m_scopes.back().painting; }
     /// Whether transparent pixels drawn with this material change nothing, so that they can be left out.
     bool ignoresTransparency(const Material& material) const;
 
@@ -76,9 +76,9 @@ public:
     /// For custom commands: adds their own drawing to the counters.
     void countDrawCall(int vertices);
 
-    /// Counted since the beginning of the last painted frame.
-    int getDrawCalls() const;
-    int getDrawnVertices() const;
+    /// Those of the last painted frame, with the drawing into targets that led up to it.
+    int getDrawCalls() const { return m_frameDrawCalls; }
+    int getDrawnVertices() const { return m_frameVertices; }
 
     /// The last frame's viewport, upright and opaque.
     RefPtr<Image> readScreen();
@@ -95,14 +95,16 @@ private:
     };
 
     Renderer();
-    bool isInSight(std::span<const Vertex> vertices, const Material& material) const;
-    void beginScope(const Scope& scope, std::function<void()> enter, float globalZ);
-    void endScope(std::function<void()> leave);
+    bool isWorthPainting(const Material& material, std::span<const Vertex> worldVertices) const;
+    void beginScope(Scope scope, std::function<void()> enter, float globalZ = 0);
+    void endScope();
 
     std::unique_ptr<CommandQueue> m_queue;
     std::unique_ptr<Painter> m_painter;
     std::vector<Scope> m_scopes;
     std::vector<Vertex> m_worldVertices;
+    int m_frameDrawCalls = 0;
+    int m_frameVertices = 0;
 };
 
 }  // namespace engine

@@ -51,7 +51,6 @@ public:
     static size_t getBytesInUse();
 
 private:
-    void setSize(int width, int height);
     size_t getByteCount() const;
     void upload();
 

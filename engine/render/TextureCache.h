@@ -17,8 +17,10 @@ public:
     static TextureCache& instance();
 
     /// The file's texture, loaded if need be; null, with a log line, when it can't be read. `premultiply` counts only
-    /// when the file is loaded by this call. Safe on any thread.
-    Texture* addImage(const std::string& file, bool premultiply = true);
+    /// when the file is loaded by this call.
+    Texture* addImage(const std::string& file, bool premultiply = true) { return load(file, premultiply); }
+    /// The same for other threads, which must hold the texture before the engine's thread can drop it as unused.
+    RefPtr<Texture> load(const std::string& file, bool premultiply = true);
     /// Makes a texture of the image and keeps it under `key`, in place of any other.
     Texture* addImage(const Image& image, const std::string& key);
     /// Loads the file on the loader thread. Exactly one of the callbacks runs, on the engine's thread: at once when the
@@ -37,7 +39,8 @@ private:
     struct State;
 
     TextureCache();
-    Texture* keep(const std::string& key, Texture* texture);
+    RefPtr<Texture> find(const std::string& key) const;
+    void answerRequests(const std::string& file, Texture* texture);
 
     std::unique_ptr<State> m_state;
 };

@@ -24,6 +24,8 @@ public:
     void visit(Renderer& renderer, const Mat4& parentToWorld) override;
 
 private:
+    Node* getStencilOnStage() const;
+
     RefPtr<Node> m_stencil;
     float m_alphaThreshold = 1;
 };

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class TimedAction;
+
 /// Shows a percentage of a sprite's picture, as a growing bar or as the sweep of a clock's hand.
 class ProgressTimer : public Node {
 public:
@@ -35,7 +37,8 @@ public:
 private:
     /// The shown part as a triangle fan, in fractions of the picture.
     std::vector<Vec2> getBarFan() const;
-    std::vector<Vec2> getRadialFan() const;
+    std::vector<Vec2> getRadialFan(const Rect& stored) const;
+    Color4B getVertexColor() const;
 
     RefPtr<Sprite> m_sprite;
     Type m_type = Type::Radial;
@@ -43,5 +46,9 @@ private:
     Vec2 m_midpoint{0.5f, 0.5f};
     Vec2 m_barChangeRate{1, 1};
 };
+
+/// Actions for a progress timer; they leave any other node alone.
+TimedAction* progressTo(float seconds, float percentage);
+TimedAction* progressFromTo(float seconds, float from, float to);
 
 }  // namespace engine

@@ -43,6 +43,8 @@ public:
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
     bool isFlippedX() const { return m_flippedX; }
     bool isFlippedY() const { return m_flippedY; }
+    /// Where the flips put a point of the picture, which the sprite must have.
+    Vec2 flip(Vec2 point) const;
 
     /// Until one is set, the blend function is the one that suits the texture.
     virtual void setBlendFunc(BlendFunc blend) { m_blend = blend; }

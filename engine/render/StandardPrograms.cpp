@@ -1,0 +1,45 @@
+#include "engine/render/StandardPrograms.h"
+
+#include <array>
+
+#include "engine/render/Program.h"
+
+namespace engine {
+namespace {
+
+/// In the order of `StandardProgram`.
+constexpr auto kSources = std::to_array<std::string_view>({
+    "void main() { gl_FragColor = v_color; }",
+    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }",
+    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }",
+    R"(uniform float u_threshold;
+       void main() {
+           if (v_color.a <= u_threshold) discard;
+           gl_FragColor = v_color;
+       })",
+    R"(uniform float u_threshold;
+       void main() {
+           gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+           if (gl_FragColor.a <= u_threshold) discard;
+       })",
+    R"(void main() {
+           vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+           gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+       })",
+});
+
+}  // namespace
+
+Program* getStandardProgram(StandardProgram which) {
+    // Never destroyed: GL may be gone by the time the process ends.
+    static auto& programs = *new std::array<RefPtr<Program>, kSources.size()>;
+    RefPtr<Program>& program = programs[static_cast<size_t>(which)];
+    if (!program) program = makeRef<Program>(getStandardSource(which));
+    return program;
+}
+
+std::string_view getStandardSource(StandardProgram which) {
+    return kSources[static_cast<size_t>(which)];
+}
+
+}  // namespace engine
