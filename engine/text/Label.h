@@ -61,7 +61,8 @@ public:
 private:
     enum class FontKind { System, File, Bitmap };
 
-    bool setFont(FontKind kind, const std::string& name, float size);
+    bool setFont(FontKind kind, const std::string& name);
+    std::unique_ptr<Font> openFont(FontKind kind, const std::string& name) const;
     void layOut();
 
     std::string m_text;

@@ -14,6 +14,7 @@ public:
     bool init(const std::string& text, std::function<void()> onClick);
 
 private:
+    bool isShown() const;
     bool isUnder(Vec2 worldPoint) const;
     void setPressed(bool pressed);
 
