@@ -5,17 +5,10 @@
 namespace host {
 
 /// The two folders that a run of the game needs: the resource pack, and a data folder that no other copy is using.
-///
-/// The data folder stays locked until this object, or the process, ends.
 class GameFolders {
 public:
-    GameFolders() = default;
-    ~GameFolders();
-    GameFolders(const GameFolders&) = delete;
-    GameFolders& operator=(const GameFolders&) = delete;
-
-    /// Checks the pack, makes and locks the data folder, and points the engine's file utilities at both.
-    /// On false, getError says why in one sentence.
+    /// Checks the pack, opens the saved progress, which makes and locks the data folder, and points the engine's file
+    /// utilities at both. On false, getError says why in one sentence.
     [[nodiscard]] bool open(const std::string& assetsFolder, const std::string& dataFolder);
     const std::string& getError() const { return m_error; }
 
@@ -27,11 +20,10 @@ public:
     static std::string getPicturesFolder();
 
 private:
-    bool checkResourcePack(const std::string& folder);
-    bool lockDataFolder(const std::string& folder);
+    bool openResourcePack(const std::string& folder);
+    bool openDataFolder(const std::string& folder);
     bool fail(std::string sentence);
 
-    int m_lockFile = -1;
     std::string m_error;
 };
 
