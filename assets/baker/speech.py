@@ -1,0 +1,42 @@
+"""Mandarin speech from pinyin with tone numbers (5 is the neutral tone, v is ü)."""
+
+import io
+import re
+import subprocess
+import wave
+from typing import NamedTuple
+
+import numpy as np
+
+from .audio import RATE, VOICE, finished, highpass, lowpass, normalized, roomy, sped_up, trimmed
+from .jobs import job
+
+
+class Speaker(NamedTuple):
+    variant: str
+    pitch: int  # 0 to 99
+    pace: int = 150  # Words a minute.
+    youth: float = 1  # Raises the whole voice, as a smaller throat does.
+
+
+def say(speaker, pinyin):
+    """The words as samples."""
+    for word in re.findall(r"\w+", pinyin):
+        if not re.fullmatch(r"[a-z]+[1-5]", word):
+            raise ValueError(f"{word!r} is not one syllable with its tone")
+    command = ["espeak-ng", "-v", f"cmn-latn-pinyin+{speaker.variant}", "-p", str(speaker.pitch),
+               "-s", str(round(speaker.pace / speaker.youth)), "-a", "70", "--stdout", pinyin]
+    with wave.open(io.BytesIO(subprocess.run(command, check=True, capture_output=True).stdout)) as recording:
+        samples = np.frombuffer(recording.readframes(recording.getnframes()), "<i2").astype(float)
+        samples = sped_up(samples, speaker.youth * recording.getframerate() / RATE)
+    # Taking off the buzz and adding a little room makes the synthetic voice gentler.
+    return normalized(roomy(trimmed(highpass(lowpass(samples, 6000), 120), 0.015), 0.1, 0.25))
+
+
+def spoken(stem, speaker, pinyin):
+    """A sound file of the words."""
+    job(bake_speech, stem, speaker, pinyin)
+
+
+def bake_speech(stem, speaker, pinyin):
+    return finished(stem, say(speaker, pinyin), VOICE)
