@@ -68,6 +68,7 @@ def bake(root, out, scrambler, only=None):
     """Bakes the sources below `root` (or `only` some folders or files) into `out`; returns the failures as texts."""
     out.mkdir(parents=True, exist_ok=True)
     sys.path.insert(0, str(root))
+    sys.dont_write_bytecode = True  # Compiled files are checked by time, and would hide a quick edit.
     folder = os.open(out, os.O_RDONLY)
     try:
         fcntl.flock(folder, fcntl.LOCK_EX)  # Two builds may share one pack.

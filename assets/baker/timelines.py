@@ -1,6 +1,7 @@
 """The named animations of a layout. Times are in seconds."""
 
 from dataclasses import dataclass
+from typing import NamedTuple
 
 from .nodes import color_item, pair, point_item
 from .shape import flatten
@@ -33,6 +34,13 @@ def frames(seconds):
     return round(seconds * FRAMES_PER_SECOND)
 
 
+class Step(NamedTuple):
+    begin: int
+    end: int
+    ease: int
+    value: object
+
+
 class Track:
     """What one node does in an animation, step after step.
 
@@ -56,7 +64,7 @@ class Track:
         unknown = values.keys() - PROPERTIES.keys() - {"offset", "zoom", "turn"}
         if unknown or ease not in EASES:
             raise ValueError(f"cannot animate with {unknown or ease}")
-        self.steps.append((frames(self.time), frames(self.time + seconds), EASES[ease], values))
+        self.steps.append(Step(frames(self.time), frames(self.time + seconds), EASES[ease], values))
         return self.wait(seconds)
 
     def slide_in(self, dx, dy, seconds=0.5):
@@ -153,27 +161,32 @@ class Reel:
         self._ranges.append({"Name": each.name, "StartIndex": start, "EndIndex": start + each.length})
         for track in each.tracks:
             node = self._find(track.node)
-            for begin, end, ease, values in track.steps:
-                for word, value in _absolute(node, values).items():
-                    self._add_step(node, word, value, start, start + begin, start + end, ease)
+            for word, steps in _steps_by_word(node, track).items():
+                self._add_steps(node, word, steps, start)
         for frame, name in each.events:
             self._add_event(start + frame, name)
 
-    def _add_step(self, node, word, value, start, begin, end, ease):
+    def _add_steps(self, node, word, steps, start):
         name, write = PROPERTIES[word]
         keys = self._keys.setdefault((node, name), {})
-        before = self._values.get((node, word), node.pose.get(word))
-        last = max(keys, default=-1)
-        if last > begin:
+        value = self._values.get((node, word), node.pose.get(word))
+        first = steps[0]
+        if max(keys, default=-1) > start + first.begin:
             raise ValueError(f"two tracks change {word!r} of {node.name!r} at the same time")
-        if word in TWEENED and end > begin:
-            keys[begin] = {**write(before), "Tween": True, "EasingData": {"Type": ease}}
-        elif word in TWEENED and last == end and value != before and keys.get(end - 1) is None and end > start:
-            keys[end - 1] = keys[end]  # A jump straight after a move: the move arrives one frame early.
-        keys[end] = {**write(value), "Tween": False}
-        if last < start < begin and (word in TWEENED or word == "visible"):
-            # A track that waits first shows its opening value meanwhile.
-            keys[start] = {**write(value if word in TWEENED and end == begin else before), "Tween": False}
+        if max(keys, default=-1) < start and value is not None:
+            # What is set only to move on from there is an entrance, which waits at its starting point.
+            enters = len(steps) > 1 and first.begin == first.end == steps[1].begin
+            keys[start] = {**write(first.value if enters else value), "Tween": False}
+        arrival = None
+        for step in steps:
+            begin, end = start + step.begin, start + step.end
+            if word in TWEENED and end > begin:
+                keys[begin] = {**write(value), "Tween": True, "EasingData": {"Type": step.ease}}
+                arrival = end
+            elif end == arrival and step.value != value:
+                keys[end - 1] = keys[end]  # A frame holds one key, so the move before a jump arrives a frame early.
+            value = step.value
+            keys[end] = {**write(value), "Tween": False}
         self._values[node, word] = value
 
     def _add_event(self, frame, name):
@@ -189,6 +202,14 @@ class Reel:
             if not node:
                 raise ValueError(f"the layout has no node {getattr(wanted, 'name', wanted)!r} to animate")
         return node
+
+
+def _steps_by_word(node, track):
+    result = {}
+    for step in track.steps:
+        for word, value in _absolute(node, step.value).items():
+            result.setdefault(word, []).append(step._replace(value=value))
+    return result
 
 
 def _absolute(node, values):
