@@ -1,6 +1,8 @@
 #include "game/data/config/XmlTable.h"
 
 #include <cstdlib>
+#include <set>
+#include <string_view>
 
 #include <tinyxml2.h>
 
@@ -9,6 +11,36 @@
 #include "framework/Namespace.h"
 
 namespace hollimo {
+namespace {
+
+/// The word before the "=" of `... name = `.
+std::string_view getAttributeName(std::string_view text) {
+    text = text.substr(0, text.find_last_not_of(" \t\r\n=") + 1);
+    return text.substr(text.find_last_of(" \t\r\n") + 1);
+}
+
+/// A row may name a column twice, and then the first counts; the parser would refuse the whole file for it.
+std::string dropRepeatedAttributes(std::string_view xml) {
+    std::string kept;
+    std::set<std::string_view> names;
+    bool inTag = false;
+    while (true) {
+        const size_t mark = xml.find_first_of(inTag ? "\"'>" : "<");
+        if (mark == std::string_view::npos) return kept.append(xml);
+        const bool isValue = inTag && xml[mark] != '>';
+        const size_t end = isValue ? xml.find(xml[mark], mark + 1) : mark;
+        if (end == std::string_view::npos) return kept.append(xml);
+
+        if (!isValue) {
+            names.clear();
+            inTag = xml[mark] == '<' && !xml.substr(mark).starts_with("<!");
+        }
+        if (!isValue || names.insert(getAttributeName(xml.substr(0, mark))).second) kept += xml.substr(0, end + 1);
+        xml.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
 
 std::string XmlTableAttributes::convertToString(const std::string& name) const {
     const auto found = m_values.find(name);
@@ -32,7 +64,9 @@ void XmlTable::parse(const std::string& file) {
     if (bytes.empty()) return;
 
     tinyxml2::XMLDocument document;
-    document.Parse(asText(bytes).data(), bytes.size());
+    if (document.Parse(asText(bytes).data(), bytes.size()) == tinyxml2::XML_ERROR_PARSING_ATTRIBUTE) {
+        document.Parse(dropRepeatedAttributes(asText(bytes)).c_str());
+    }
     const tinyxml2::XMLElement* root = document.FirstChildElement("XML_TABLE");
     if (!root) {
         logError("Can't read the table %s: %s", file.c_str(), document.Error() ? document.ErrorStr() : "no XML_TABLE");
