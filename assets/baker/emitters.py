@@ -12,7 +12,7 @@ GL_ONE, GL_ONE_MINUS_SRC_ALPHA = 1, 771
 
 
 def particles(path, texture, count, *, duration=0.1, life=0.8, size=32, end_size=None, angle=(90, 180), speed=0,
-              gravity=(0, 0), outwards=0, sideways=0, area=(0, 0), offset=(0, 0), color=WHITE, end_color=None,
+              gravity=(0, 0), outwards=0, sideways=0, area=(0, 0), color=WHITE, end_color=None,
               motley=0, fade=True, rotation=0, end_rotation=None, orbit=None, add=False):
     """A particle system whose `texture` lies in the same folder or below it.
 
@@ -21,15 +21,13 @@ def particles(path, texture, count, *, duration=0.1, life=0.8, size=32, end_size
     which they are born; `motley` (0 to 1, or three such) varies their colours. With `orbit`, which is (start radius,
     end radius, degrees a second), they circle instead of flying.
     """
-    life = _ranged(life)
-    # The format has no birth rate: it is always the largest number of particles over their lifespan.
-    largest = count if duration == FOREVER else max(count, round(count * life[0] / duration))
     start = Color(color)
     end = Color(end_color or color).alpha(0) if fade else Color(end_color or color)
     spread = (*(motley if isinstance(motley, tuple) else [motley] * 3), 0)
     settings = {
         "textureFileName": posixpath.relpath(texture, posixpath.dirname(path)),
-        "maxParticles": largest,
+        "maxParticles": count,
+        "emissionRate": count / (_ranged(life)[0] if duration == FOREVER else duration),
         "duration": float(duration),
         "emitterType": 1 if orbit else 0,
         "blendFuncSource": GL_ONE,
@@ -44,7 +42,6 @@ def particles(path, texture, count, *, duration=0.1, life=0.8, size=32, end_size
         **_with_variance("rotationStart", rotation),
         **_with_variance("rotationEnd", rotation if end_rotation is None else end_rotation),
         **_by_suffix("gravity", "xy", gravity),
-        **_by_suffix("sourcePosition", "xy", offset),
         **_by_suffix("sourcePositionVariance", "xy", area),
         **_by_suffix("startColor", CHANNELS, [channel / 255 for channel in start.rgba]),
         **_by_suffix("finishColor", CHANNELS, [channel / 255 for channel in end.rgba]),

@@ -24,7 +24,7 @@ BUBBLE = _texture("bubble", circle(0, 0, 29, radial((0.5, SKY.pale.alpha(0.15)),
 
 TUMBLING = {"rotation": (0, 180), "end_rotation": (0, 400)}
 # Channels spread beyond their range and are clamped, which gives strong colours rather than greys.
-PARTY = {"color": Color("#f2b3b3"), "motley": (0.6, 0.6, 0.7)}
+PARTY = {"color": Color("#ffc4b8"), "motley": (0.5, 0.5, 0.7)}
 GOLDEN = {"color": YELLOW, "motley": (0, 0.1, 0.15)}
 ROSY = {"color": ROSE, "motley": (0, 0.16, 0.1)}
 
@@ -71,8 +71,8 @@ burst("correct01", SPARK, 34, 190, 62, 0.9, area=(30, 50), color=YELLOW.light, m
 
 # The houses
 twinkle("blink_gift", SPARK, 12, (70, 60), 48, color=YELLOW.light)
-twinkle("blink_house", SPARK, 16, (110, 95), 56, offset=(0, 50), color=YELLOW.light)
-burst("boom_gift", STREAMER, 46, 260, 44, 1.1, angle=(90, 55), gravity=(0, -380), offset=(0, 50), end_size=18, **PARTY)
+twinkle("blink_house", SPARK, 16, (110, 95), 56, color=YELLOW.light)
+burst("boom_gift", STREAMER, 46, 260, 44, 1.1, angle=(90, 55), gravity=(0, -380), end_size=18, **PARTY)
 twinkle("heart", HEART, 7, (52, 40), 30, life=(1.3, 0.3), angle=(90, 20), speed=(44, 14), end_rotation=(0, 30), **ROSY)
 burst("heart_boom", HEART, 10, 90, 36, rotation=(0, 25), end_rotation=(0, 40), **ROSY)
 system("levelup", STAR, 44, duration=0.9, life=(0.9, 0.1), size=(38, 10), end_size=6, orbit=(30, (150, 25), 220),
@@ -81,7 +81,7 @@ system("levelup", STAR, 44, duration=0.9, life=(0.9, 0.1), size=(38, 10), end_si
 # The salon and the catwalk
 system("foam", BUBBLE, 9, duration=0.4, life=(1.1, 0.3), size=(26, 12), end_size=(50, 16), angle=(90, 65),
        speed=(95, 40), gravity=(0, 50), area=(60, 20), end_color=WHITE.alpha(0.3), fade=False)
-burst("qipp", DOT, 12, 62, 17, 0.35, color=SKY.pale, area=(10, 10), gravity=(0, -300))
+burst("qipp", DOT, 14, 62, 26, 0.35, color=SKY.pale, area=(10, 10), gravity=(0, -300))
 burst("ok", HEART, 20, 210, 50, 0.95, rotation=(0, 25), end_rotation=(0, 50), **ROSY)
 burst("qux", PUFF, 16, 120, 60, 0.6, area=(40, 40), end_size=100, fade=True, end_rotation=(0, 120))
 cannon("accomplish01", CONFETTI, 130, (90, 26), 860, area=(120, 0), duration=0.9)
@@ -109,7 +109,7 @@ burst("st01", PUFF, 18, 90, 64, 0.55, area=(60, 60), end_size=104, fade=True, en
 twinkle("st02", PUFF, 44, (180, 240), 80, 0.2, end_size=130, life=(0.55, 0.1), fade=True)
 burst("st03", PUFF, 6, 42, 36, 0.45, end_size=62, fade=True, end_rotation=(0, 120))
 twinkle("osi", SPARK, 60, (135, 175), 38, 1.2, color=SKY.pale, angle=(90, 10), speed=(50, 20))
-burst("sao", SPARK, 7, 70, 38, 0.5, area=(26, 26), color=MINT.light, motley=(0.3, 0, 0.2))
+burst("sao", SPARK, 8, 70, 50, 0.5, area=(26, 26), color=MINT.light, motley=(0.3, 0, 0.2))
 burst("accomplish", STAR, 110, 480, 50, 1.4, duration=1.0, gravity=(0, -160), end_size=12, **PARTY)
 system("below", SPARK, 80, duration=3, life=(1.5, 0.4), size=(38, 14), end_size=4, angle=(90, 12), speed=(220, 90),
        area=(330, 10), fade=False, **TUMBLING, **GOLDEN)
@@ -121,12 +121,12 @@ burst("change01", STAR, 22, 140, 42, area=(26, 26), color=LILAC.light, motley=(0
 trail("blink_draw", SPARK, 36, 46, 0.6, gravity=(0, -120), color=YELLOW.light, end_color=PINK)
 trail("dash_tail", STAR, 40, 32, 0.8, angle=(180, 12), speed=(330, 90), area=(10, 34), color=YELLOW.light,
       end_color=LILAC)
-burst("firefly", GLOW, 7, 60, 38, 0.45, color=LIME.mix(YELLOW).light)
+burst("firefly", GLOW, 8, 60, 60, 0.45, color=LIME.mix(YELLOW).light)
 
 # The gem game
-burst("gemboom", STAR, 10, 72, 34, 0.45, color=YELLOW.light, motley=(0, 0.15, 0.4))
+burst("gemboom", STAR, 10, 72, 46, 0.45, color=YELLOW.light, motley=(0, 0.15, 0.4))
 burst("explode", STAR, 40, 200, 58, 0.6, area=(16, 16), color=YELLOW.light, end_color=CORAL)
 trail("gemtail", SPARK, 60, 58, 0.35, color=YELLOW.light, end_color=ORANGE)
 trail("gemtail02", SPARK, 50, 52, 0.25, color=WHITE, end_color=ROSE)
-burst("gemgain", SPARK, 8, 64, 40, 0.4, color=YELLOW.light)
+burst("gemgain", SPARK, 8, 64, 52, 0.4, color=YELLOW.light)
 burst("correct04", HEART, 12, 110, 36, color=PINK, motley=(0, 0.2, 0.2), rotation=(0, 25), end_rotation=(0, 40))
