@@ -2,6 +2,7 @@
 
 from baker import *
 
+from .cast import LEO, MEI, NICO, POPPY, ZURI
 from .puppet import both
 
 STAND = {}
@@ -28,10 +29,20 @@ def during(start, end, fade=0.2):
     return keys((start, 0), (start + fade, 1), (end - fade, 1), (end, 0))
 
 
-def idle(puppet):
-    puppet.perform("aniIdle", 3.2, (0, STAND), (0.9, STAND), (1.4, {"look": 6, "tilt": 3}), (2.0, {"look": 6, "tilt": 3}),
-                   (2.6, {"look": -3, "tilt": -2}), (3.2, STAND), blinks=(0.95, 2.3),
-                   breath=hop(2.5, 2), hip_x=wave(2), lean=wave(-1), **both(arm=hop(3, 2), elbow=hop(3, 2)))
+def idle(puppet, who):
+    """Each has a habit and a pace of their own, so that the five never fidget in step."""
+    seconds, habit, motions = {
+        POPPY: (3.4, {"mouth": "grin", **both(arm=26, elbow=-40)}, {"hip": wave(4, 3), "tilt": wave(5, 3, -0.1)}),
+        MEI: (3.8, {"look": -7, "tilt": -5, "nod": -3, **both(arm=8, elbow=-34)}, {"squash": hop(-0.02, 4)}),
+        ZURI: (3.1, {"eyes": "happy", "tilt": 3, "foot_x_r": 5}, {"toe_r": hop(-16, 7), "nod": hop(4, 7), "hip_y": hop(3, 7)}),
+        LEO: (3.6, {"mouth": "smirk", "breath": 2, **both(arm=40, elbow=-76, hand="fist")}, {"look": wave(9, 2), "tilt": wave(3, 2)}),
+        NICO: (4.1, {"look": 7, "nod": -5, "tilt": 5, "mouth": "oh"}, {"lean": wave(2.5, 3), "arm_l": wave(8, 3), "arm_r": wave(-8, 3)}),
+    }[who]
+    start, end = 0.3 * seconds, 0.92 * seconds
+    fidgets = {channel: motion * during(start, end, 0.4) for channel, motion in motions.items()}
+    breathing = {"breath": hop(2.5, 2), "hip_x": wave(2), **both(elbow=hop(4, 2), shrug=hop(1, 2))}
+    puppet.perform("aniIdle", seconds, (0, STAND), (start, STAND), (start + 0.5, habit), (end - 0.5, habit), (end, STAND),
+                   (seconds, STAND), blinks=(0.2 * seconds, 0.94 * seconds), **fidgets, **breathing)
 
 
 def jump_for_joy(puppet):
@@ -85,8 +96,8 @@ POSES = {
     "aniPose01": {"eyes": "wink", "mouth": "grin", "tilt": 9, "look": 4, "hip_x": -9, "hip": 5, "lean": 4, "foot_x_r": 16,
                   "toe_r": -14, "foot_y_r": -4, **left(**HAND_ON_HIP), **right(arm=84, elbow=66, hand="peace")},
     "aniPose02": {"eyes": "starry", "mouth": "laugh", "nod": -4, **apart(26), **both(arm=118, elbow=4, hand="open")},
-    "aniPose03": {"eyes": "shut", "mouth": "kiss", "roll": -9, "x": -4, "tilt": -8, "lean": -5, "foot_x_r": 62, "foot_y_r": -40,
-                  "toe_r": -20, **left(arm=62, elbow=24, wrist=20, hand="open"), **right(arm=104, elbow=12, wrist=-24)},
+    "aniPose03": {"eyes": "shut", "mouth": "kiss", "hip_x": -6, "hip": -8, "tilt": -5, "lean": -5, "foot_x_r": 78, "foot_y_r": -34,
+                  "toe_r": -14, **left(arm=62, elbow=24, wrist=20, hand="open"), **right(arm=104, elbow=12, wrist=-24)},
 }
 
 
@@ -115,7 +126,7 @@ def dance(puppet):
 
 
 def leap(puppet):
-    star_jump = {**HOORAY, "eyes": "starry", "y": -72, "toe_l": -10, "toe_r": 10, **both(foot_y=-32), **apart(74)}
+    star_jump = {**HOORAY, "eyes": "starry", "y": -72, "toe_l": -10, "toe_r": 10, **both(foot_y=-21), **apart(66)}
     tada = {"eyes": "happy", "mouth": "laugh", "tilt": 6, **apart(14), **both(arm=72, elbow=20, hand="open")}
     puppet.perform("aniCheer03", 2.0, (0, STAND), (0.3, {**CROUCH, "hip_y": 24, "eyes": "squeezed"}), (0.62, star_jump, "out"),
                    (0.74, star_jump), (1.0, {**CROUCH, "mouth": "laugh", **apart(14), **both(arm=70, elbow=0)}, "in"),
@@ -124,10 +135,10 @@ def leap(puppet):
 
 def yawn(puppet):
     stretch = {"eyes": "shut", "mouth": "yawn", "nod": -6, "tilt": 7, "lean": 4, "breath": 4,
-               **left(arm=116, elbow=30, hand="fist"), **right(arm=10, elbow=-172, wrist=-30, hand="open")}
-    droop = {"eyes": "sleepy", "mouth": "oh", "nod": 8, "tilt": -10, "lean": -5, "hip_y": 7, **both(arm=4, shrug=-4)}
+               **left(arm=116, elbow=30, hand="fist"), **right(arm=-24, elbow=-128, wrist=-10, hand="open")}
+    droop = {"eyes": "sleepy", "mouth": "oh", "nod": 8, "tilt": -7, "lean": -3, "hip_y": 7, **both(arm=4, shrug=-4)}
     puppet.perform("aniWeary", 2.8, (0, STAND), (0.25, {"eyes": "sleepy"}), (0.8, stretch), (1.3, stretch), (1.8, droop),
-                   (2.3, {**droop, "eyes": "shut", "tilt": -14}), (2.5, {"eyes": "wide", "mouth": "oh"}, "back"), (2.8, STAND))
+                   (2.3, {**droop, "eyes": "shut", "tilt": -11}), (2.5, {"eyes": "wide", "mouth": "oh"}, "back"), (2.8, STAND))
 
 
 def say_hello(puppet):
@@ -145,4 +156,8 @@ def urge_on(puppet):
                    elbow_r=wave(18, 4) * pumping, hip_y=hop(9, 8) * pumping, tilt=wave(5, 4) * pumping, lean=wave(3, 4) * pumping)
 
 
-ACTS = (idle, jump_for_joy, clap, sigh, sob, dangle, strut, strike_poses, punch_the_air, dance, leap, yawn, say_hello, urge_on)
+def rehearse(puppet, who):
+    """Gives the puppet every animation."""
+    idle(puppet, who)
+    for act in (jump_for_joy, clap, sigh, sob, dangle, strut, strike_poses, punch_the_air, dance, leap, yawn, say_hello, urge_on):
+        act(puppet)

@@ -23,8 +23,8 @@ def tube(top, bottom, width, paint):
 
 
 def limb_color(who):
-    """A touch deeper than the face, so that a hand in front of it still shows."""
-    return who.skin.mix(who.skin.shade, 0.5)
+    """A touch deeper than the face, so that an arm in front of it still shows."""
+    return who.skin.mix(who.skin.shade, 0.4)
 
 
 def upper_arm(who):
@@ -75,7 +75,8 @@ def hands(who):
         "peace": group(palm, finger(-20, 31), finger(12, 31), arc(0, 10, 7, 60, 200, skin.dark, 1.6)),
         "point": group(palm, finger(-10, 32), thumb, creases(4, 9).at(0, -3)),
     }
-    return {name: shape.at(0, WRIST_Y) for name, shape in shapes.items()}
+    below_wrist = rect(-40, 5, 80, 60, INK)
+    return {name: (shape.bordered(1.3, skin.shade).clip(below_wrist) + shape).at(0, WRIST_Y) for name, shape in shapes.items()}
 
 
 def ground_shadow(width=170):

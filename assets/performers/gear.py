@@ -35,7 +35,7 @@ def helmet(who):
 
 def wand():
     x, y = WAND_TIP
-    return line([(x, WRIST_Y - 6), (x, y)], PLUM, 8) + star(0, 0, 27, YELLOW).lit().rotate(180).at(x, y)
+    return line([(x, WRIST_Y + 6), (x, y)], PLUM, 8) + star(0, 0, 27, YELLOW).lit().rotate(180).at(x, y)
 
 
 def net():
@@ -43,8 +43,8 @@ def net():
     threads = line([(-150, -60), (-30, 60)], WHITE, 2).repeat(9, 18)
     hoop = ellipse(0, 0, 34, 54, WHITE.alpha(0.3)) + stroke("M0 -54A34 54 0 0 0 0 54A34 54 0 0 0 0 -54", GOLD, 9)
     head = (bag.inside(threads, threads.scale(1, -1)) + hoop).rotate(14).at(ARM_X - 13, WRIST_Y + 118)
-    return line([(ARM_X, WRIST_Y - 10), (ARM_X, WRIST_Y + 64)], WOOD, 9) + head
+    return line([(ARM_X, WRIST_Y + 6), (ARM_X, WRIST_Y + 64)], WOOD, 9) + head
 
 
-def dizzy_stars():
-    return star(0, -112, 17, YELLOW).lit().around(5)
+def dizzy_star():
+    return star(0, 0, 24, YELLOW).lit().bordered(3)

@@ -32,7 +32,7 @@ class Hair(NamedTuple):
         return group(self.long, self.back, self.tails, self.buns)
 
     def before(self):
-        return group(self.locks, self.front, self.ornament)
+        return group(self.front, self.locks, self.ornament)
 
 
 def pair(right):
@@ -86,7 +86,7 @@ def pigtails(who):
 
 def bob(who):
     back = path("M-104 -40C-126 20 -126 80 -84 86H84C126 80 126 20 104 -40Z", who.hair.shade)
-    lock = path("M78 -34L101 -46C124 0 128 74 88 86Q72 88 70 80C88 56 86 10 78 -28Z", who.hair)
+    lock = path("M78 -34L101 -46C124 0 128 74 88 86Q72 88 70 80C88 56 84 10 78 -28Z", who.hair)
     lock += strands(sheen(who.hair), "M102 4Q108 36 98 60")
     return Hair(cap(who, STRAIGHT), back, locks=pair(lock), ornament=flower(21, who.color, CORAL).at(70, -56))
 
@@ -171,15 +171,15 @@ def short_curls(who):
 def spikes(who):
     tips = polygon([(-98, -20), (-124, -72), (-98, -68), (-102, -120), (-68, -100), (-56, -146), (-26, -114), (4, -152),
                     (26, -114), (64, -144), (70, -98), (110, -114), (100, -66), (126, -64), (98, -20)], who.hair, 7)
-    tips = tips.inside(rect(-130, -160, 260, 84, linear(RED, ORANGE, ORANGE.alpha(0))))
+    tips = tips.inside(rect(-130, -160, 260, 84, linear(RED, ORANGE, ORANGE.alpha(0)))).scale(0.96, 0.94)
     teeth = polygon([(-66, -60), (-44, -34), (-26, -56), (-4, -30), (14, -56), (38, -34), (64, -60), (0, -80)], who.hair, 4)
     return Hair(cap(who, CROPPED, teeth), nape(who) + tips)
 
 
 def quiff(who):
-    roll = path("M-74 -56C-100 -104 -50 -140 10 -136C44 -134 66 -134 84 -146C104 -104 76 -56 20 -48C-20 -42 -50 -62 -74 -56Z",
-                who.hair, (-82, -146, 172, 100)).shaded(8)
-    combed = strands(sheen(who.hair), "M-30 -76Q30 -62 66 -104", "M-30 -98Q14 -92 44 -114")
+    roll = path("M-76 -52C-92 -96 -50 -132 0 -130C24 -129 42 -122 58 -126C92 -92 70 -46 20 -40C-20 -34 -50 -58 -76 -52Z",
+                who.hair, (-80, -130, 154, 92)).shaded(8)
+    combed = strands(sheen(who.hair), "M-44 -72Q30 -46 58 -92", "M-40 -94Q10 -76 38 -104", "M-26 -112Q-2 -104 14 -114")
     sideburn = rect(82, -10, 11, 40, who.hair, 5)
     return Hair(cap(who, CROPPED, roll, combed, sideburn.mirrored()), nape(who))
 
@@ -203,7 +203,7 @@ def mohawk(who):
     combed = strands(SKY, "M-24 -66Q-34 -88 -30 -104", "M0 -62Q-8 -94 4 -116", "M20 -68Q18 -92 30 -108")
     flash = line([(54, -76), (72, -66), (64, -56), (86, -42)], who.skin, 4)
     stubble = who.hair.mix(who.skin, 0.12)
-    return Hair(cap(who, CROPPED, flash, color=stubble) + crest + combed)
+    return Hair(cap(who, CROPPED, flash, color=stubble) + (crest + combed).scale(1, 0.86, (0, -40)))
 
 
 def surfer(who):

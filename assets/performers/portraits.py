@@ -19,7 +19,7 @@ def standing(who, costume=0, eyes="open", mouth="grin", hair=0, arms=((16, 0), (
     """A whole performer on the origin, 465 tall. `arms` are the left and right (shoulder, elbow) degrees outwards."""
     clothes, style = outfit(who, costume), hairstyle(who, hair)
     bare = body.upper_arm(who), body.forearm(who) + body.hands(who)[hand]
-    return group(style.behind().at(*HEAD), clothes.top.back,
+    return group(clothes.top.back, style.behind().at(*HEAD),
                  _both(body.thigh(who) + body.shin(who) + body.foot(who)), body.torso(who),
                  bottom_drawing(clothes.bottom), _both(clothes.shoe), bodice_drawing(clothes.top),
                  who == MEI and not costume and pinafore(),

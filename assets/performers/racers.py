@@ -4,7 +4,7 @@ from baker import *
 
 from . import gear
 from .acting import apart, during, left, right
-from .body import ARM_X, HEAD, LEG_X, SHOULDER_Y, SIDES, on_side
+from .body import ARM_X, HEAD, LEG_X, SHOULDER_Y, SIDES, WAIST_Y, on_side
 from .cast import BOYS, GIRLS, MEI
 from .dressing import NOTHING, bare_body
 from .hair import hairstyle
@@ -14,12 +14,14 @@ from .tailoring import wing
 from .wardrobe import outfit, pinafore
 
 SCALE = 0.68
-STARS = (0, HEAD[1] - 150)
+STARS = ("star-1", "star-2", "star-3")
+ABOVE_HEAD = (0, HEAD[1] - 140)
+ABOVE_WAIST = rect(-100, WAIST_Y - 100, 200, 104, INK)
 
 # From back to front. The right arm is the far one.
 SLOTS = """diying wing-l wing-r tail-l tail-r back-hair wheel-rear wheel-front arm-r forearm-r scooter
-    thigh-r shin-r foot-r thigh-l shin-l foot-l seat skirt torso head cheeks eyes mouth hair helmet stars
-    tool hand-r arm-l forearm-l hand-l"""
+    thigh-r shin-r foot-r thigh-l shin-l foot-l seat skirt torso head cheeks eyes mouth hair helmet
+    star-1 star-2 star-3 tool hand-r arm-l forearm-l hand-l"""
 RACE_GEAR = ("wheel-rear", "wheel-front", "scooter", "helmet")
 MAGIC_GEAR = ("wing-l", "wing-r")
 
@@ -32,7 +34,7 @@ def dressed_body(who):
         bone, bare = slots[slot]
         slots[slot] = (bone, group(bare, clothes))
 
-    wear("torso", bodice_drawing(top), who == MEI and pinafore())
+    wear("torso", bodice_drawing(top), who == MEI and pinafore().clip(ABOVE_WAIST))
     for side, sign in SIDES.items():
         for limb, cloth, x in (("arm", top.sleeve, ARM_X), ("forearm", top.cuff, ARM_X),
                                ("thigh", bottom.thigh, LEG_X), ("shin", bottom.shin, LEG_X)):
@@ -46,10 +48,10 @@ def dressed_body(who):
         "back-hair": ("head", style.back and style.back.at(*HEAD)),
         "hair": ("head", style.before().at(*HEAD)),
         "seat": ("hips", bottom.seat or slots["underpants"][1]),
-        "skirt": ("skirt", bottom.skirt),
+        "skirt": ("skirt", pinafore().cut(ABOVE_WAIST.at(0, -12)) if who == MEI else bottom.skirt),
         "scooter": ("body", gear.scooter(who)),
         "helmet": ("hat", gear.helmet(who)),
-        "stars": ("stars", gear.dizzy_stars().at(*STARS)),
+        **{name: (name, gear.dizzy_star().at(*ABOVE_HEAD)) for name in STARS},
         "tool": ("hand-r", {"wand": gear.wand(), "net": gear.net()}),
         **{f"wheel-{end}": (f"wheel-{end}", gear.wheel(who, centre)) for end, centre in gear.WHEELS.items()},
     }
@@ -58,8 +60,8 @@ def dressed_body(who):
 def add_bones(rig):
     rig.bone("chongjibo", (0, -190), "body")
     rig.bone("magicPoint", gear.WAND_TIP, "hand-r")
-    rig.bone("orbit", STARS, "head")
-    rig.bone("stars", STARS, "orbit")
+    for name in STARS:
+        rig.bone(name, ABOVE_HEAD, "head")
     for end, centre in gear.WHEELS.items():
         rig.bone(f"wheel-{end}", centre, "body")
     for side in SIDES:
@@ -70,7 +72,7 @@ def add_outlines(rig):
     """The race's are smaller than what they stand for, and the net's is larger: near misses go the child's way."""
     rig.outline("box", [(-40, 0), (100, 0), (100, -120), (-40, -120)], "body")
     rig.outline("shentibox", [(-40, -120), (100, -120), (100, -440), (-40, -440)], "body")
-    rig.outline("ouch", [(-40, -120), (70, -130), (330, -260), (330, -430), (60, -480), (-80, -380)], "body")
+    rig.outline("ouch", [(-40, -120), (70, -130), (330, -220), (310, -400), (40, -470), (-90, -380)], "body")
 
 
 def show_gear(animation, slots, tool=None):
@@ -93,7 +95,10 @@ def race(puppet):
         return animation
 
     def see_stars(animation, start):
-        animation.show("stars", (start, "stars")).scale("orbit", 1, 0.4).rotate("stars", spin(1))
+        for index, name in enumerate(STARS):
+            nearness = wave(1, 1, index / len(STARS) + 0.25)
+            animation.show(name, (start, name)).move(name, wave(120, 1, index / len(STARS)), 30 * nearness)
+            animation.scale(name, 0.85 + 0.25 * nearness)
 
     waiting = {**RIDE, "hip_y": -6, "hip_x": -6, "lean": 7, "foot_x_l": -26, "foot_y_l": 0, "mouth": "smile"}
     ride("aniIdle", 2.4, (0, waiting), (0.8, waiting), (1.2, {**waiting, "look": 0, "tilt": 0, "mouth": "grin"}),
@@ -140,7 +145,7 @@ def magic(puppet):
     flutter(puppet.perform("aniIdle_fly", 1.6, (0, HOVER), blinks=(0.9,), y=-24 + wave(14), tilt=wave(3, 1, -0.2),
                            foot_x_l=wave(8, 1, -0.2), foot_x_r=wave(8, 1, -0.3), arm_l=wave(8, 1, -0.2)), "wand", 5)
     gliding = {**HOVER, "roll": 30, "x": -110, "y": -40, "tilt": -20, "look": 13, "mouth": "laugh", "foot_x_l": -50, "foot_y_l": -36,
-               "foot_x_r": -36, "foot_y_r": -8, "toe_l": 80, "toe_r": 60, **left(arm=30, elbow=10), **right(arm=104, elbow=14)}
+               "foot_x_r": -36, "foot_y_r": -8, "toe_l": 80, "toe_r": 60, **left(arm=30, elbow=10), **right(arm=106, elbow=20)}
     flutter(puppet.perform("aniMove_fly", 1.2, (0, gliding), y=wave(9), roll=wave(2, 1, 0.2), arm_r=wave(6, 1, -0.2),
                            foot_y_l=wave(10, 2), foot_y_r=wave(-8, 2), arm_l=wave(8)), "net", 5)
     aiming = {**HOVER, "look": 13, "eyes": "keen", "mouth": "smirk", **left(arm=48, elbow=-92, hand="fist"), **right(elbow=0)}
@@ -157,7 +162,7 @@ def build(path, performers, aiming_arm):
     bodies = {who: dressed_body(who) for who in performers}
     for slot in SLOTS.split():
         bone, pictures = bodies[performers[0]][slot]
-        hidden = slot in (*RACE_GEAR, *MAGIC_GEAR, "stars", "tool")
+        hidden = slot in (*RACE_GEAR, *MAGIC_GEAR, *STARS, "tool")
         rig.slot(slot, pictures or NOTHING, aiming_arm if bone == "arm-r" else bone, shown=not hidden)
     for who, slots in bodies.items():
         rig.skin(who.skin_name, {slot: slots[slot][1] or NOTHING for slot in SLOTS.split()})

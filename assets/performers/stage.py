@@ -3,16 +3,16 @@
 from baker import *
 
 from . import hair, washing
-from .acting import ACTS
-from .body import HEAD, HIP_Y, SIDES
+from .acting import rehearse
+from .body import HEAD, HIP_Y, SIDES, WAIST_Y
 from .cast import BOYS, CAST, GIRLS
 from .dressing import FOLDER, NOTHING, bake_clothes, bare_body, folder, places, worn
 from .puppet import Puppet
 
 # From back to front. Slots whose pictures the game keeps in textures of their own stand together, to save draw calls.
-GIRL_SLOTS = """diying heichangzhi fa-hou fa-mawei-l fa-mawei-r fa-mawei2-l fa-mawei2-r fahoushi yi-hh
+GIRL_SLOTS = """diying yi-hh heichangzhi fa-hou fa-mawei-l fa-mawei-r fa-mawei2-l fa-mawei2-r fahoushi
     thigh-l thigh-r shin-l shin-r foot-l foot-r wazi-l wazi-r xie-l xie-r torso underpants kuzi qunzi qunzi-h
-    yi-s yi yi-ss xianglian hudiejie head cheeks eyes mouth fa-er-l fa-er-r fa-qian fa-zhong fashi paomo toujin maozi
+    yi-s yi yi-ss xianglian hudiejie head cheeks eyes mouth fa-qian fa-er-l fa-er-r fa-zhong fashi paomo toujin maozi
     arm-l arm-r xiuzi-l-1 xiuzi-r-1 xiuzi-l xiuzi-r forearm-l forearm-r hand-l hand-r xiuzi-lx xiuzi-rx shoushi"""
 BOY_SLOTS = """diying fa-h fahoushi thigh-l thigh-r shin-l shin-r foot-l foot-r torso underpants
     kuzi-lx kuzi-rx kuzi-l kuzi-r kutou kuzi xie-l xie-r yupao yi head cheeks eyes mouth fa fashi paomo
@@ -38,6 +38,15 @@ def trouser_weights(x, y):
     return {"hips": 1 - leg, "thigh-r": leg * on_right, "thigh-l": leg * (1 - on_right)}
 
 
+def dress_weights(x, y):
+    below_waist = min(1, max(0, (y - WAIST_Y + 12) / 40))
+    return {"torso": 1 - below_waist, "skirt": below_waist}
+
+
+# One slot has to cover several bones: (weights, columns, rows).
+GIRL_MESHES = {"kuzi": (trouser_weights, 32, 6), "yi": (dress_weights, 1, 8)}
+
+
 def build(who):
     rig = Rig(f"{FOLDER}/{who.skin_name}")
     puppet = Puppet(rig)
@@ -52,8 +61,8 @@ def build(who):
         elif slot in places(who):
             bone, frame, painted = places(who)[slot]
             art = framed(frame, everyday.get(slot)) if painted or slot in everyday else placeholder(frame)
-            is_mesh = slot == "kuzi" and not who.is_boy
-            rig.slot(slot, bendy(art, trouser_weights, 16, 6) if is_mesh else art, bone, opacity=int(slot in everyday))
+            mesh = not who.is_boy and GIRL_MESHES.get(slot)
+            rig.slot(slot, bendy(art, *mesh) if mesh else art, bone, opacity=int(slot in everyday))
         else:
             rig.slot(slot, bone=HAIR_BONES.get(slot, "head"))
 
@@ -61,8 +70,7 @@ def build(who):
     salon_styles = [number for number in hair.styles(who) if number > len(BOYS if who.is_boy else GIRLS)]
     for number in (who.rank, *salon_styles):
         rig.skin(f"fa{number:03d}", hair_slots(who, number))
-    for act in ACTS:
-        act(puppet)
+    rehearse(puppet, who)
     rig.bake()
 
 

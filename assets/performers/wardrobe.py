@@ -27,8 +27,8 @@ def bathrobe():
     bubbles = ring(0, 0, 3.5, WHITE, 1.6)
     wrap = line([(19, -256), (-10, -178)], trim, 12) + line([(-19, -256), (0, -212)], trim, 12)
     duck = group(ellipse(0, 3, 9, 6, YELLOW), circle(4, -5, 5, YELLOW), ellipse(10, -4, 3, 1.6, ORANGE)).at(24, -200)
-    belt = rect(-46, -176, 92, 12, SKY, 6) + bow(36, SKY).at(-8, -170)
-    top = Top(shirt(towel, scattered(bubbles), hem=-164, neck=22) + wrap + duck + belt, *long_sleeves(towel, trim=trim, flare=2))
+    belt = rect(-46, -176, 92, 12, SKY, 6) + bow(44, BLUE.light).at(-8, -170)
+    top = Top(shirt(towel, scattered(bubbles), hem=-164, neck=36) + wrap + duck + belt, *long_sleeves(towel, trim=trim, flare=2))
     tails = skirt(towel, scattered(bubbles, top=-155, bottom=-90, reach=60), line([(-10, -176), (-16, -80)], trim, 10),
                   hem_band(trim, -90, 14), hem=-92, flare=60)
     return Outfit(Hat(), top, Bottom(tails), shoe(towel, sole=SKY, top=-30) + circle(19, -27, 9, WHITE))

@@ -36,7 +36,7 @@ def wet(hair):
     chance = random.Random(3)
     spots = [(x + chance.randint(-10, 10), y + chance.randint(-12, 12)) for x in range(-140, 141, 40) for y in range(-100, 50, 44)]
     drops = [drop.scale(chance.uniform(0.8, 1.2)).at(x, y) for x, y in spots if solid.getpixel((x + 170, y + 150)) == 255]
-    return group(hair.recolor(INDIGO).opacity(0.24), drops)
+    return group(hair.recolor(lambda color: color.shade.shade).opacity(0.7), drops)
 
 
 def wet_front(who):
