@@ -133,7 +133,7 @@ def glow(x, y, radius, color, opacity=0.8):
 
 
 def text(words, x, y, size, paint=INK, border=None, weight=0.03, align="middle", spacing=0):
-    """Plump lettering, Latin or Chinese, centred on (x, y); `border` is a colour, `align` "start", "middle" or "end"."""
+    """Plump lettering, Latin or Chinese, centred on (x, y); `border` is a colour; `align` as SVG's text-anchor."""
     def lettering(ink, width):
         definition, color = _paint(ink)
         return Shape(f'{definition}<text x="{x:g}" y="{y + 0.36 * size:g}" font-family="{TYPEFACE}" '

@@ -8,6 +8,7 @@ CENTRE = (0.5, 0.5)
 CORNER = (0, 0)
 NUMBER_FONT = "fonts/num.fnt"
 BLENDS = {"normal": (1, 771), "add": (1, 1), "erase": (0, 771)}
+INSET_KEYS = ("Scale9OriginX", "Scale9OriginY", "Scale9Width", "Scale9Height")
 ALIGNMENTS = {"left": None, "centre": "HT_Center", "right": "HT_Right"}
 
 
@@ -158,7 +159,7 @@ def _layer_options(size, fill, image, insets, clip):
 def _view_options(image, size, insets):
     options = {"FileData": _file_item(image), "Size": size and point_item(size)}
     if insets:
-        options.update(zip(("Scale9OriginX", "Scale9OriginY", "Scale9Width", "Scale9Height"), insets), Scale9Enable=True)
+        options.update(zip(INSET_KEYS, insets), Scale9Enable=True)
     return options
 
 

@@ -66,7 +66,8 @@ def accompany(chords, figure, lowest):
         third = root + (3 if chord.endswith("m") else 4)
         keys = {"1": [root], "3": [third], "5": [root + 7], "8": [root + 12], "10": [third + 12],
                 "x": [floor + (key - floor) % 12 for key in (root, third, root + 7)]}
-        bars.append(" ".join("+".join(map(str, keys.get(word, [word]))) for word in figures[index % len(figures)].split()))
+        words = figures[index % len(figures)].split()
+        bars.append(" ".join("+".join(map(str, keys.get(word, [word]))) for word in words))
     return "|".join(bars)
 
 
@@ -117,7 +118,7 @@ def _midi_file(parts, step, ring, swing):
         tick = round(seconds * TICKS_PER_SECOND)
         track.append(message.copy(time=tick - now))
         now = tick
-    return mido.MidiFile(ticks_per_beat=TICKS_PER_SECOND // 2, tracks=[track])  # MIDI's own tempo is two beats a second.
+    return mido.MidiFile(ticks_per_beat=TICKS_PER_SECOND // 2, tracks=[track])  # MIDI's default: two beats a second.
 
 
 def _messages(each, channel, step, swing):

@@ -127,7 +127,8 @@ def valance(width=WIDTH, depth=90, color=RED, trim=GOLD, swags=7):
     swag = group(ellipse(half, 0, half * 1.16, depth, trim), ellipse(half, -10, half * 1.16, depth, color),
                  ellipse(half, -10, half * 0.92, depth * 0.74, color.shade),
                  ellipse(half, -20, half * 0.92, depth * 0.74, color))
-    return swag.repeat(swags, 2 * half) + star(2 * half, depth * 0.42, 20, trim.light).shaded().repeat(swags - 1, 2 * half)
+    clasp = star(2 * half, depth * 0.42, 20, trim.light).shaded()
+    return swag.repeat(swags, 2 * half) + clasp.repeat(swags - 1, 2 * half)
 
 
 def spotlight(length=600, spread=300, color=YELLOW.light, strength=0.55):
@@ -187,7 +188,7 @@ def scallop(x, y, radius, lobes, paint):
     """A disc with a bumpy edge: a tree's crown, a rosette, foam."""
     corners = [polar(radius, 360 * index / lobes, (x, y)) for index in range(lobes + 1)]
     lobe = radius * math.sin(math.pi / lobes) * 1.12
-    outline = "M%.2f %.2f" % corners[0] + "".join("A%.2f %.2f 0 0 1 %.2f %.2f" % (lobe, lobe, *each) for each in corners[1:])
+    outline = "M" + f"A{lobe:.2f} {lobe:.2f} 0 0 1 ".join("%.2f %.2f" % corner for corner in corners)
     reach = radius + lobe * 0.4
     return path(outline + "Z", paint, (x - reach, y - reach, 2 * reach, 2 * reach))
 

@@ -40,5 +40,5 @@ picture("host/title.png", SCREEN,
         rect(0, 0, *SCREEN, radial(CREAM, PINK.light, LILAC, radius=0.75)), sunburst().at(WIDTH / 2, 330),
         scatter([sparkle(14), star(0, 0, 15, YELLOW), heart(0, 0, 11, PINK)], 200, 100, 960, 480, 36),
         floorboards(640), curtain(230).mirrored(WIDTH / 2), valance(depth=76), logo().scale(1.3).at(WIDTH / 2, 246),
-        on_stage(LEO, 311, arms=WAVING[::-1]), on_stage(MEI, 496), on_stage(ZURI, 866), on_stage(NICO, 1051, arms=WAVING),
-        on_stage(POPPY, 681, arms=CHEERING))
+        on_stage(LEO, 311, arms=WAVING[::-1]), on_stage(MEI, 496), on_stage(ZURI, 866),
+        on_stage(NICO, 1051, arms=WAVING), on_stage(POPPY, 681, arms=CHEERING))

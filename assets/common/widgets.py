@@ -81,7 +81,8 @@ def pill_button(width=260, height=96, color=GREEN):
 def panel(width, height, color=CREAM, rim=ORANGE, r=44):
     """A board with a rim and stitching, for dialogs and bars, which fills width x height."""
     seam = box(0, -4, width - 62, height - 70, WHITE, max(4, r - 26))
-    return group(box(0, 4, width - 2, height - 10, INK.alpha(0.2), r), box(0, -4, width - 2, height - 10, rim, r).shaded(7),
+    return group(box(0, 4, width - 2, height - 10, INK.alpha(0.2), r),
+                 box(0, -4, width - 2, height - 10, rim, r).shaded(7),
                  box(0, -4, width - 36, height - 44, color, max(6, r - 14)), seam.traced(rim.alpha(0.45), 3, (9, 10)))
 
 

@@ -5,7 +5,8 @@ from baker.score import chime
 from sound.noises import *
 
 # Gems burst, land and are collected.
-sound("P006_001", mix(series(0.045, [blip(0.09, [pitch, pitch * 1.6]) for pitch in (520, 660, 790)]), glitter(0.2, 5, 4)))
+sound("P006_001", mix(series(0.045, [blip(0.09, [pitch, pitch * 1.6]) for pitch in (520, 660, 790)]),
+                      glitter(0.2, 5, 4)))
 sound("P006_002", series(0.05, [blip(0.06, 740, (0, 0.3)), 0.5 * blip(0.06, 622, (0, 0.3))]), SOFT)
 sound("P006_003", chime("glockenspiel", "C6 G6", 0.06, 0.35))
 

@@ -32,7 +32,8 @@ sound("common_002", mix(series(0.09, [0.7 * knock(0.07, 900, 4000, seed) for see
                         (0.42, chime("celesta", "C5 G5 C6 E6 G6+C7 - -", 0.07, 0.8))))  # The gift opens.
 sound("common_003", mix(0.3 * series(0.19, [horn()] * 2), (0.42, whoosh(0.5, [700, 2200]))))  # The gift is delivered.
 sound("common_004", chime("glockenspiel", "E6 B6", 0.05, 0.35))  # A star arrives.
-sound("common_005", mix(chime("kalimba", "G5 B5 D6", 0.05, 0.4), (0.1, 0.5 * whoosh(0.35, [1200, 3200]))))  # A star is taken.
+sound("common_005", mix(chime("kalimba", "G5 B5 D6", 0.05, 0.4),  # A star is taken.
+                        (0.1, 0.5 * whoosh(0.35, [1200, 3200]))))
 sound("common_006", outdoors(12, 13, birdsong), BACKGROUND, loop=True)
 sound("common_007", outdoors(8, 20, cricket), BACKGROUND, loop=True)
 sound("common_008", mix(chime("trumpet", "C5 E5 G5 C6 - - -", 0.09), (0.3, glitter(0.6, 10))))

@@ -31,14 +31,14 @@ def race():
                G4 B4 D5 . D5 . E5 D5 | G5 . E5 . B4 - - . | A4 B4 C5 D5 F#5 - D5 F#5 | G5 . D5 . G5 - . . |"""
     answer = """E5 - - G5 - - E5 . | D5 - - G5 - - D5 . | C5 C5 . E5 . A5 G5 E5 | F#5 - D5 - A4 - - . |
                 E5 - - G5 - - A5 . | B5 - - G5 - - D5 . | A5 G5 F#5 E5 D5 . F#5 . | G5 - - . G5 . . . |"""
+    beat, fill = "kick hat snare hat kick hat snare hat |", "kick hat snare hat kick snare snare snare |"
     tune("BGM_02", 152,
          part("xylophone", verse + answer, 88),
          part("trumpet", rest(8) + answer, 66, -12),
          part("clarinet", verse + rest(8), 62),
          part("piano", accompany(chords, ". x . x . x . x", "A3"), 62),
          part("electric bass", accompany(chords, "1 . 5 . 1 . 5 .", "E2"), 84),
-         part("drums", ("kick hat snare hat kick hat snare hat |" * 3 + "kick hat snare hat kick snare snare snare |") * 4,
-              56))
+         part("drums", (beat * 3 + fill) * 4, 56))
 
 
 def workshop():

@@ -8,8 +8,8 @@ from sound.noises import *
 
 # Shampoo, foam, shower and dryer.
 sound("P001_001", mix(flutter(whoosh(0.3, [1500, 650], [0.6, 1, 0]), 38, 0.9), (0.24, 0.7 * blip(0.14, [260, 620]))))
-sound("P001_002", wrapped(mix(flutter(noise(0.9, 1400, 4800), 4 / 0.9, 0.9) * 0.45, 0.5 * sprinkle(0.9, 16, bubble)), 0.9),
-      SOFT, loop=True)
+sound("P001_002", wrapped(mix(flutter(noise(0.9, 1400, 4800), 4 / 0.9, 0.9) * 0.45,
+                              0.5 * sprinkle(0.9, 16, bubble)), 0.9), SOFT, loop=True)
 sound("P001_003", wrapped(mix(noise(2, 900, 6000), 0.3 * sprinkle(2, 90, bubble, 2)), 2), BACKGROUND, loop=True)
 sound("P001_004", noise(2, 250, 2000, 3) + 0.1 * tone(2, 220, (0.7, 0.3, 0.2)), BACKGROUND, loop=True)
 

@@ -10,7 +10,8 @@ sound("P003_002", mix(0.5 * click(), chime("vibraphone", "C6 E6+G6 -", 0.09, 0.4
 sound("P003_003", chime("marimba", "E4 . C4 -", 0.085, 0.25))
 sound("P003_004", mix(0.6 * thump(200, 0.12), (0.03, chime("glockenspiel", "A5+E6 - -", 0.1, 0.7))))
 sound("P003_005", mix(blip(0.12, [520, 390, 780], (0.3,)), (0.07, 0.5 * blip(0.14, 1047))))
-sound("P003_006", mix(chime("timpani", "G2 G2 C3 -", 0.09, 0.5), (0.18, 0.8 * chime("brass", "C4+G4+C5 - -", 0.1, 0.3))))
+sound("P003_006", mix(chime("timpani", "G2 G2 C3 -", 0.09, 0.5),
+                      (0.18, 0.8 * chime("brass", "C4+G4+C5 - -", 0.1, 0.3))))
 sound("P003_007", mix(chime("celesta", "G5+B5 . C6+E6+G6 - -", 0.07), (0.15, glitter(0.3, 5, 2))))
 sound("P003_008", chime("music box", "D6 A6", 0.08, 0.45))
 

@@ -7,7 +7,8 @@ PERFORMER_LINES = {
     "hi": ("ni3 hao3 ya5!", "hai1, kuai4 jin4 lai2!", "huan1 ying2 ni3!", "hei1, ni3 hao3!", "yi4 qi3 wan2 ba5!"),
     "happy": ("tai4 hao3 la5!", "wo3 hao3 xi3 huan5!", "zhen1 kai1 xin1!", "hao3 ye1!", "tai4 ku4 la5!"),
     "sad": ("ai1 ya1.", "wu1, wu1.", "zen3 me5 ban4 ne5?", "zao1 gao1.", "ai1 yo5."),
-    "betouch": ("xi1 xi1, hao3 yang3!", "wa1, fei1 la5!", "qu4 na3 li3 ya5?", "ha1 ha1 ha1!", "hei1 hei1, zhen1 hao3 wan2!"),
+    "betouch": ("xi1 xi1, hao3 yang3!", "wa1, fei1 la5!", "qu4 na3 li3 ya5?", "ha1 ha1 ha1!",
+                "hei1 hei1, zhen1 hao3 wan2!"),
 }
 
 NARRATION = {
