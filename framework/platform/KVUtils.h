@@ -16,9 +16,12 @@
 
 namespace engine {
 class FadeTransition;
+class Image;
 class Node;
 class ParticleSystem;
+class RenderTexture;
 class Scene;
+class Texture;
 class TimedAction;
 }  // namespace engine
 
@@ -283,6 +286,24 @@ public:
     static void breakEffectVolumeFade(const std::string& key);
 
     // ---- Screen capture (KVUtilsCapture.cpp) ----
+    // There is one last screenshot; each capture takes its place and gives its texture, or null on failure.
+
+    /// Draws the node's part of a rectangle (of no width: the visible one) at one pixel a unit, or with `deviceSize`
+    /// as large as the screen shows it.
+    static Texture* captureScreen(Node* node, const Rect& rect, bool deviceSize);
+    static Texture* captureScreen(Node* node, bool deviceSize) { return captureScreen(node, {}, deviceSize); }
+    static Texture* captureScreenFromRender(const RenderTexture* render);
+    static Texture* captureScreenFromFile(const std::string& path);
+
+    static Texture* getLastScreenShotTexture();
+    /// Null for a screenshot that came from a file.
+    static Image* getLastScreenShotImage();
+    static void releaseLastScreenShot();
+
+    /// `jpg` drops the alpha; the path's ending chooses the encoding. False when nothing was saved.
+    static bool saveLastScreenShot(const std::string& path, bool jpg, bool unpremultiply);
+    /// Saves into the temporary folder and gives the path, or an empty text when nothing was saved.
+    static std::string saveLastScreenShot(bool jpg, bool unpremultiply);
 
     // ---- The photo album (KVUtilsAlbum.cpp) ----
 

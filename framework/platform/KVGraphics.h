@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/Geometry.h"
 #include "engine/io/Image.h"
 #include "framework/Namespace.h"
 
