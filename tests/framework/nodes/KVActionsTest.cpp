@@ -2,7 +2,9 @@
 
 #include "engine/actions/Actions.h"
 #include "framework/nodes/KVActions.h"
+#include "framework/platform/KVUtils.h"
 #include "tests/framework/nodes/NodeStage.h"
+#include "tests/support/Sounds.h"
 
 namespace hollimo {
 namespace {
@@ -37,6 +39,17 @@ TEST_F(KVActions, FrameworkSettingsPassOverPlainNodes) {
     EXPECT_FALSE(sprite->isEnabled());
     EXPECT_EQ(plain->getLocalZOrder(), 9);
     EXPECT_TRUE(childOfPlain->isEnabled());
+}
+
+TEST_F(KVActions, StopEffectStopsOnlyItsOwnSound) {
+    const Sounds sounds;
+    KVUtils::addEffect("hum", sounds.writeTone("hum.mp3", 2));
+    const int stopped = KVUtils::playEffect("hum");
+    const int spared = KVUtils::playEffect("hum");
+    add()->runAction(create<KVActionStopEffect>(stopped));
+    frames(2);
+    EXPECT_FALSE(KVUtils::isEffectPlaying(stopped));
+    EXPECT_TRUE(KVUtils::isEffectPlaying(spared));
 }
 
 TEST_F(KVActions, ARepeatedRandomDelayWaitsAnewEachTime) {

@@ -1,6 +1,9 @@
+#include "engine/audio/AudioEngine.h"
 #include "engine/text/Label.h"
 #include "framework/nodes/KVButton.h"
+#include "framework/platform/KVUtils.h"
 #include "tests/framework/nodes/NodeStage.h"
+#include "tests/support/Sounds.h"
 
 namespace hollimo {
 namespace {
@@ -38,6 +41,20 @@ TEST_F(KVButtonTest, APopWorksFromTheEntryScaleAndDropsClicksWhileItRuns) {
     EXPECT_THAT(scaleRangeOver(button, 0.7F), IsAt(0.5, 0.6));
     tap(kHere);
     EXPECT_EQ(heard(), "click");
+}
+
+TEST_F(KVButtonTest, OnlyAClickThatCountsPlaysTheClickSound) {
+    KVButton* button = addHalfSizeButton();
+    const Sounds sounds;
+    KVUtils::addEffect("tick", sounds.writeTone("tick.mp3", 2));
+    tap(kHere);
+    EXPECT_THAT(AudioEngine::instance().getPlayingFiles(), testing::IsEmpty());
+
+    button->setClickSoundName("tick");
+    button->setClickAniType(KVButton::ClickAniType::ScalePop);
+    tap(kHere);
+    tap(kHere);
+    EXPECT_THAT(AudioEngine::instance().getPlayingFiles(), testing::ElementsAre("tick.mp3"));
 }
 
 TEST_F(KVButtonTest, APressedButtonSquashesUnderTheFingerAndNeverMoves) {
