@@ -46,12 +46,14 @@ def poses(pack, base, names, frames):
     wanted = [(f"{name} {time:.2f}", {"animation": name, "time": time, "skin": skin})
               for name in [name for name in names if name not in skins] or animations
               for time in (rig.length(name) * frame / (frames - 1) for frame in range(frames))]
-    return rig.stills(wanted + [(name, {"skin": name}) for name in ([] if names else skins[1:] or skins)], SHEET_WIDTH // frames)
+    return rig.stills(wanted + [(name, {"skin": name}) for name in ([] if names else skins[1:] or skins)],
+                      SHEET_WIDTH // frames)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("what", nargs="+", help="folders, files or patterns in the pack; or a layout or rig and animations")
+    parser.add_argument("what", nargs="+",
+                        help="folders, files or patterns in the pack; or a layout or rig and animations")
     parser.add_argument("--emoji", action="store_true", help="search the illustration set for these words instead")
     parser.add_argument("--pack", type=Path, default=BUILD / "assets")
     parser.add_argument("--out", type=Path, default=BUILD / "preview.png")
@@ -62,7 +64,8 @@ def main():
     if options.emoji:
         images, cell = illustrations(options.what), 130
     elif (options.pack / f"{options.what[0]}.atlas").is_file():
-        images, cell = poses(options.pack, options.what[0], options.what[1:], options.frames), SHEET_WIDTH // options.frames
+        images, cell = poses(options.pack, options.what[0], options.what[1:],
+                             options.frames), SHEET_WIDTH // options.frames
     elif options.what[0].endswith(".json"):
         images, cell = stills(options.pack, options.what[0], options.what[1:]), 800
     else:

@@ -49,7 +49,7 @@ class Animation:
         return self
 
     def show(self, slot, *changes):
-        """Which picture the slot shows: a name, None, or (seconds, name) changes. A lone picture has its slot's name."""
+        """What the slot shows: a name, None, or (seconds, name) changes. A lone picture has its slot's name."""
         changes = [change if isinstance(change, tuple) else (0, change) for change in changes]
         for _, name in changes:
             self._rig.require_slot(slot, name)
@@ -61,7 +61,7 @@ class Animation:
         return self
 
     def document(self, others, slots):
-        """As skeleton JSON. What only the other animations change is keyed to the set-up pose, so none leaves traces."""
+        """As skeleton JSON. What only other animations change is keyed to the set-up pose, to leave no traces."""
         keyed = [self] if self.partial else [self, *(other for other in others if not other.partial)]
         bones, timelines = {}, {}
         for bone, channel in sorted({key for animation in keyed for key in animation.bones}):

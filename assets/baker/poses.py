@@ -16,12 +16,12 @@ class BakedRig:
 
     def __init__(self, document, atlas_path):
         self.document = json.loads(document)
-        self._regions = {}
+        self.regions = {}
         for section in atlas_path.read_text().strip().split("\n\n"):
             page = Image.open(atlas_path.parent / section.split("\n")[0])
             for name, *place in REGION.findall(section):
                 x, y, width, height = map(int, place)
-                self._regions[name] = page.crop((x, y, x + width, y + height))
+                self.regions[name] = page.crop((x, y, x + width, y + height))
 
     def length(self, animation):
         content = self.document["animations"][animation]
@@ -49,7 +49,7 @@ class BakedRig:
                 continue
             before, after, share = _between(changes.get("color"), time, slot)
             opacity = _mix(int(before["color"][6:], 16), int(after["color"][6:], 16), share) / 255
-            image = self._regions.get(attachment.get("path"))
+            image = self.regions.get(attachment.get("path"))
             if slot["name"] in (swaps or {}):
                 image = swaps[slot["name"]]
                 opacity = 1 if image else 0
@@ -131,10 +131,12 @@ def _geometry(attachment, bone, bones):
 
 def _paint_picture(context, layer):
     image = layer["image"].convert("RGBA")
-    source = cairo.ImageSurface.create_for_data(bytearray(image.tobytes("raw", "BGRa")), cairo.FORMAT_ARGB32, *image.size)
+    source = cairo.ImageSurface.create_for_data(bytearray(image.tobytes("raw", "BGRa")), cairo.FORMAT_ARGB32,
+                                                *image.size)
     for face in layer["faces"]:
         points = [layer["points"][index] for index in face]
-        onto_page = _spanned([(layer["uvs"][index][0] * image.width, layer["uvs"][index][1] * image.height) for index in face])
+        onto_page = _spanned([
+            (layer["uvs"][index][0] * image.width, layer["uvs"][index][1] * image.height) for index in face])
         onto_sheet = _spanned(points)
         if abs(onto_sheet.xx * onto_sheet.yy - onto_sheet.xy * onto_sheet.yx) < 0.5:
             continue

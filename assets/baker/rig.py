@@ -222,7 +222,8 @@ def _placing(frame, bone):
 
 
 def _bounding_box(outline, bone):
-    return {"type": "boundingbox", "vertices": [value for point in outline.points for value in _seen_from(bone, *point)]}
+    return {
+        "type": "boundingbox", "vertices": [value for point in outline.points for value in _seen_from(bone, *point)]}
 
 
 def _mesh(art, bones):

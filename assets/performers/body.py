@@ -76,7 +76,9 @@ def hands(who):
         "point": group(palm, finger(-10, 32), thumb, creases(4, 9).at(0, -3)),
     }
     below_wrist = rect(-40, 5, 80, 60, INK)
-    return {name: (shape.bordered(1.3, skin.shade).clip(below_wrist) + shape).at(0, WRIST_Y) for name, shape in shapes.items()}
+    return {
+        name: (shape.bordered(1.3, skin.shade).clip(below_wrist) + shape).at(0, WRIST_Y)
+        for name, shape in shapes.items()}
 
 
 def ground_shadow(width=170):

@@ -31,8 +31,9 @@ class Place(NamedTuple):
 
 def _sided(name, bone, x, frame, painted=False):
     left, top, width, height = frame
-    return {name.format(side): Place(f"{bone}-{side}", (x + left if sign > 0 else -x - left - width, top, width, height), painted)
-            for side, sign in SIDES.items()}
+    return {
+        name.format(side): Place(f"{bone}-{side}", (x + left if sign > 0 else -x - left - width, top, width, height),
+                                 painted) for side, sign in SIDES.items()}
 
 
 SLEEVE, CUFF = (-23, -258, 46, 88), (-23, -205, 46, 68)
@@ -45,10 +46,10 @@ COMMON_PLACES = {
 }
 GIRL_PLACES = {
     **COMMON_PLACES,
-    "toujin": Place("hat", (-124, HEAD[1] - 136, 248, 116)),
-    "yi": Place("torso", (-78, -268, 156, 184), painted=True),
+    "toujin": Place("hat", (-132, HEAD[1] - 128, 264, 104)),
+    "yi": Place("torso", (-78, -268, 156, 190), painted=True),
     "yi-s": Place("torso", BODICE, painted=True),
-    "yi-ss": Place("torso", (-48, -266, 96, 56)),
+    "yi-ss": Place("torso", (-48, -266, 96, 62)),
     "yi-hh": Place("back", (-132, -302, 264, 230)),
     "xianglian": Place("torso", (-32, -262, 64, 36)),
     "hudiejie": Place("torso", (-26, -260, 52, 62)),
@@ -96,8 +97,10 @@ def bare_body(who):
     limbs = {"thigh": (body.thigh, LEG_X), "shin": (body.shin, LEG_X), "foot": (body.foot, LEG_X),
              "arm": (body.upper_arm, ARM_X), "forearm": (body.forearm, ARM_X)}
     for side in SIDES:
-        slots |= {f"{limb}-{side}": (f"{limb}-{side}", on_side(draw(who), side, x)) for limb, (draw, x) in limbs.items()}
-        slots[f"hand-{side}"] = (f"hand-{side}", {name: on_side(hand, side, ARM_X) for name, hand in body.hands(who).items()})
+        slots |= {
+            f"{limb}-{side}": (f"{limb}-{side}", on_side(draw(who), side, x)) for limb, (draw, x) in limbs.items()}
+        slots[f"hand-{side}"] = (f"hand-{side}",
+                                 {name: on_side(hand, side, ARM_X) for name, hand in body.hands(who).items()})
     return slots
 
 
@@ -135,7 +138,8 @@ def _girl_slots(who, number, top, bottom):
         # Her second and third tops bring their own underthings, which peep out below any skirt.
         underthings = {2: {"kuzi": _trouser_drawing(shorts(LILAC, trim=WHITE))},
                        3: {"qunzi": scallops(LIME, 54, -96) + skirt(LIME, hem=-98, flare=52)}}
-        return {**slots, "yi" if number < 2 else "yi-s": top.body, "qunzi-h": bottom.skirt, **underthings.get(number, {})}
+        return {
+            **slots, "yi" if number < 2 else "yi-s": top.body, "qunzi-h": bottom.skirt, **underthings.get(number, {})}
     return {**slots, "yi-s": top.body, "yi": who == MEI and number == 0 and pinafore(), "qunzi": bottom.skirt,
             "kuzi": bottom.seat and _trouser_drawing(bottom)}
 

@@ -172,20 +172,23 @@ def spikes(who):
     tips = polygon([(-98, -20), (-124, -72), (-98, -68), (-102, -120), (-68, -100), (-56, -146), (-26, -114), (4, -152),
                     (26, -114), (64, -144), (70, -98), (110, -114), (100, -66), (126, -64), (98, -20)], who.hair, 7)
     tips = tips.inside(rect(-130, -160, 260, 84, linear(RED, ORANGE, ORANGE.alpha(0)))).scale(0.96, 0.94)
-    teeth = polygon([(-66, -60), (-44, -34), (-26, -56), (-4, -30), (14, -56), (38, -34), (64, -60), (0, -80)], who.hair, 4)
+    teeth = polygon([(-66, -60), (-44, -34), (-26, -56), (-4, -30), (14, -56), (38, -34), (64, -60), (0, -80)],
+                    who.hair, 4)
     return Hair(cap(who, CROPPED, teeth), nape(who) + tips)
 
 
 def quiff(who):
-    roll = path("M-76 -52C-92 -96 -50 -132 0 -130C24 -129 42 -122 58 -126C92 -92 70 -46 20 -40C-20 -34 -50 -58 -76 -52Z",
-                who.hair, (-80, -130, 154, 92)).shaded(8)
+    roll = path(
+        "M-76 -52C-92 -96 -50 -132 0 -130C24 -129 42 -122 58 -126C92 -92 70 -46 20 -40C-20 -34 -50 -58 -76 -52Z",
+        who.hair, (-80, -130, 154, 92)).shaded(8)
     combed = strands(sheen(who.hair), "M-44 -72Q30 -46 58 -92", "M-40 -94Q10 -76 38 -104", "M-26 -112Q-2 -104 14 -114")
     sideburn = rect(82, -10, 11, 40, who.hair, 5)
     return Hair(cap(who, CROPPED, roll, combed, sideburn.mirrored()), nape(who))
 
 
 def bowl(who):
-    rim = path("M-108 4C-124 -70 -70 -114 0 -114C70 -114 124 -70 108 4Q96 10 84 2L80 -30H-80L-84 2Q-96 10 -108 4Z", who.hair)
+    rim = path("M-108 4C-124 -70 -70 -114 0 -114C70 -114 124 -70 108 4Q96 10 84 2L80 -30H-80L-84 2Q-96 10 -108 4Z",
+               who.hair)
     sprout = stroke("M0 -112Q2 -134 22 -134", who.hair, 7) + stroke("M0 -112Q-6 -128 -18 -126", who.hair, 6)
     lines = strands(who.hair_line, *(f"M{x} -30L{x * 0.9} -52" for x in (-52, -18, 18, 52)))
     return Hair(cap(who, "L80 -26Q0 -20 -80 -26L-86 6", rim, sprout, lines), nape(who))
@@ -193,13 +196,15 @@ def bowl(who):
 
 def big_curls(who):
     fringe = curls(who.hair, [polar(86, turn, (0, 18)) for turn in range(-60, 61, 24)], 17).at(0, -4)
-    cloud = circle(0, -30, 106, who.hair) + curls(who.hair, [polar(102, turn, (0, -24)) for turn in range(-120, 121, 20)], 26)
+    cloud = circle(0, -30, 106, who.hair) + curls(who.hair,
+                                                  [polar(102, turn, (0, -24)) for turn in range(-120, 121, 20)], 26)
     return Hair(cap(who, PULLED_BACK, fringe), cloud)
 
 
 def mohawk(who):
-    crest = path("M-34 -52C-54 -80 -58 -108 -46 -132Q-38 -120 -28 -116Q-24 -140 -2 -152Q-2 -134 8 -126Q22 -142 44 -142"
-                 "Q34 -130 36 -118Q48 -122 60 -118C42 -100 46 -72 34 -54Q22 -58 14 -38Q4 -54 -6 -40Q-16 -58 -34 -52Z", BLUE)
+    crest = path(
+        "M-34 -52C-54 -80 -58 -108 -46 -132Q-38 -120 -28 -116Q-24 -140 -2 -152Q-2 -134 8 -126Q22 -142 44 -142"
+        "Q34 -130 36 -118Q48 -122 60 -118C42 -100 46 -72 34 -54Q22 -58 14 -38Q4 -54 -6 -40Q-16 -58 -34 -52Z", BLUE)
     combed = strands(SKY, "M-24 -66Q-34 -88 -30 -104", "M0 -62Q-8 -94 4 -116", "M20 -68Q18 -92 30 -108")
     flash = line([(54, -76), (72, -66), (64, -56), (86, -42)], who.skin, 4)
     stubble = who.hair.mix(who.skin, 0.12)
@@ -207,8 +212,10 @@ def mohawk(who):
 
 
 def surfer(who):
-    half = path("M-1 -60H100Q112 -10 130 8Q120 18 110 14Q114 38 128 50Q112 62 96 54Q96 70 102 80Q60 84 -1 60Z", who.hair.shade)
-    band = stroke("M-103 -36Q0 -88 103 -36", RED, 17, cap="butt") + stroke("M-103 -36Q0 -88 103 -36", WHITE, 4, cap="butt")
+    half = path("M-1 -60H100Q112 -10 130 8Q120 18 110 14Q114 38 128 50Q112 62 96 54Q96 70 102 80Q60 84 -1 60Z",
+                who.hair.shade)
+    band = stroke("M-103 -36Q0 -88 103 -36", RED, 17, cap="butt") + stroke("M-103 -36Q0 -88 103 -36", WHITE, 4,
+                                                                           cap="butt")
     return Hair(cap(who, WISPY) + band, half.mirrored())
 
 

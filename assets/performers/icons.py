@@ -34,7 +34,9 @@ def medallion(who, radius):
 
 for performer in CAST:
     picture(f"game/P003_photo/head/{performer.number:03d}.png", (256, 256), medallion(performer, 126), centred=True)
-    picture(f"game/P002_scooter/progressbar/{performer.skin_name}.png", (64, 64), medallion(performer, 31), centred=True)
+    picture(f"game/P002_scooter/progressbar/{performer.skin_name}.png", (64, 64), medallion(performer, 31),
+            centred=True)
     for costume in COSTUMES:
         for kind, garment in garment_icons(outfit(performer, costume)).items():
-            picture(f"game/P021_dress/icon/{performer.number:02d}/{kind}/{costume:03d}.png", ICON_SIZE, sticker(garment), centred=True)
+            picture(f"game/P021_dress/icon/{performer.number:02d}/{kind}/{costume:03d}.png", ICON_SIZE,
+                    sticker(garment), centred=True)

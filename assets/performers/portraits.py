@@ -45,8 +45,9 @@ def bottom_drawing(bottom):
 
 
 def _head_in_front(who, style, eyes, mouth, hat):
-    return group(face.head(who), face.cheeks_and_nose(who), face.eyes(who)[eyes], face.mouths(who)[mouth], style.before(),
-                 hat and hat_drawing(hat))
+    return group(face.head(who), face.cheeks_and_nose(who),
+                 face.eyes(who)[eyes],
+                 face.mouths(who)[mouth], style.before(), hat and hat_drawing(hat))
 
 
 def _both(leg):

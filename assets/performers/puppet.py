@@ -35,7 +35,7 @@ def both(**channels):
 
 
 def reach(dx, dy, first, second, bend):
-    """The clockwise angles at which two bones that hang straight down end at (dx, dy); `bend` 1 puts the joint right."""
+    """The clockwise angles at which two hanging bones end at (dx, dy); `bend` 1 puts the joint to the right."""
     distance = min(math.hypot(dx, dy), first + second - 1e-6)
     at_root = math.acos((first**2 + distance**2 - second**2) / (2 * first * distance))
     at_joint = math.pi - math.acos((first**2 + second**2 - distance**2) / (2 * first * second))
@@ -109,7 +109,8 @@ class Puppet:
         outwards = -SIDES[side]
         arm, elbow = outwards * c[f"arm_{side}"], outwards * c[f"elbow_{side}"]
         if self._grips:
-            arm, elbow = (free * (1 - c["grip"]) + held * c["grip"] for free, held in zip((arm, elbow), self._holding(c, side)))
+            arm, elbow = (free * (1 - c["grip"]) + held * c["grip"]
+                          for free, held in zip((arm, elbow), self._holding(c, side)))
         if turn_shoulder:
             animation.rotate(self.arm_bones[side], arm - outwards * self._set_up_arms[side])
         animation.move(f"shoulder-{side}", y=-c[f"shrug_{side}"])

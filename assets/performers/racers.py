@@ -83,8 +83,12 @@ def show_gear(animation, slots, tool=None):
 
 RIDE = {"hip_x": -4, "hip_y": gear.DECK_Y + 8, "lean": 9, "tilt": -6, "look": 13, "grip": 1, "mouth": "grin",
         "foot_x_l": -16, "foot_x_r": -2, **both(foot_y=gear.DECK_Y, hand="fist")}
-TUCK = {**RIDE, "hip_x": -26, "hip_y": gear.DECK_Y + 30, "lean": 26, "tilt": -18, "roll": -7, "y": -13, "eyes": "keen", "mouth": "laugh"}
-DAZED = {**RIDE, "hip_x": -16, "hip_y": -4, "lean": 6, "look": 4, "eyes": "dizzy", "mouth": "wobbly", "foot_x_l": -34, "foot_y_l": 0}
+TUCK = {
+    **RIDE, "hip_x": -26, "hip_y": gear.DECK_Y + 30, "lean": 26, "tilt": -18, "roll": -7, "y": -13, "eyes": "keen",
+    "mouth": "laugh"}
+DAZED = {
+    **RIDE, "hip_x": -16, "hip_y": -4, "lean": 6, "look": 4, "eyes": "dizzy", "mouth": "wobbly", "foot_x_l": -34,
+    "foot_y_l": 0}
 
 
 def race(puppet):
@@ -111,17 +115,22 @@ def race(puppet):
 
     soaring = {**RIDE, "y": -300, "roll": -8, "hip_y": gear.DECK_Y + 22, "eyes": "happy", "mouth": "laugh"}
     landing = {**RIDE, "hip_y": gear.DECK_Y + 34, "lean": 16, "squash": 0.05}
-    ride("aniJump", 1.05, (0, RIDE), (0.45, soaring, "out"), (0.9, {**RIDE, "mouth": "oh"}, "in"), (0.96, landing, "out"), (1.05, RIDE),
-         roll=keys((0, 0), (0.12, -14, "out"), (0.7, 8), (0.9, 0)), turns=2).event(0.9, "down")
+    ride("aniJump", 1.05, (0, RIDE), (0.45, soaring, "out"), (0.9, {**RIDE, "mouth": "oh"}, "in"),
+         (0.96, landing, "out"), (1.05, RIDE), roll=keys((0, 0), (0.12, -14, "out"), (0.7, 8),
+                                                         (0.9, 0)), turns=2).event(0.9, "down")
 
     skidding = {**RIDE, "eyes": "squeezed", "mouth": "wail", "foot_x_l": -70, "foot_y_l": -80, "toe_l": 50}
-    see_stars(ride("aniDizzy", 1.1, (0, RIDE), (0.15, skidding), (0.55, skidding), (0.8, {**RIDE, "eyes": "dizzy", "mouth": "wobbly"}),
-                   (1.1, {**RIDE, "eyes": "dizzy", "mouth": "wobbly"}), roll=wobble(9, 0, 1.1), y=hop(-12, 6) * keys((0, 1), (1.1, 0)),
-                   hip_x=wobble(-14, 0, 1.1), tilt=wobble(14, 0.1, 1), turns=1), 0.6)
+    see_stars(
+        ride("aniDizzy", 1.1, (0, RIDE), (0.15, skidding), (0.55, skidding),
+             (0.8, {**RIDE, "eyes": "dizzy", "mouth": "wobbly"}), (1.1, {**RIDE, "eyes": "dizzy", "mouth": "wobbly"}),
+             roll=wobble(9, 0, 1.1), y=hop(-12, 6) * keys(
+                 (0, 1), (1.1, 0)), hip_x=wobble(-14, 0, 1.1), tilt=wobble(14, 0.1, 1), turns=1), 0.6)
 
-    pitching = {**RIDE, "roll": 20, "y": -46, "x": 6, "hip_y": gear.DECK_Y - 14, "lean": 18, "eyes": "wide", "mouth": "yawn",
-                "foot_x_l": -70, "foot_y_l": -110, "toe_l": 70}
-    ride("aniStop", 0.6, (0, RIDE), (0.2, pitching, "out"), (0.42, {**DAZED, "squash": 0.07, "eyes": "squeezed"}, "in"), (0.6, DAZED))
+    pitching = {
+        **RIDE, "roll": 20, "y": -46, "x": 6, "hip_y": gear.DECK_Y - 14, "lean": 18, "eyes": "wide", "mouth": "yawn",
+        "foot_x_l": -70, "foot_y_l": -110, "toe_l": 70}
+    ride("aniStop", 0.6, (0, RIDE), (0.2, pitching, "out"), (0.42, {**DAZED, "squash": 0.07, "eyes": "squeezed"}, "in"),
+         (0.6, DAZED))
     see_stars(ride("aniStoping", 0.9, (0, DAZED), tilt=wave(12), lean=wave(4), nod=wave(4, 1, 0.25) - 4), 0)
     ride("aniTorun", 0.35, (0, {**touch, "eyes": "squeezed", "mouth": "smile"}), (0.35, {**RIDE, "eyes": "keen"}),
          look=wobble(10, 0, 0.35, 2), turns=0.4)
@@ -136,19 +145,24 @@ HOVER = {"look": 6, "mouth": "grin", "foot_x_l": -8, "foot_y_l": -20, "toe_l": 5
 def magic(puppet):
     def flutter(animation, tool, beats):
         for side, sign in SIDES.items():
-            animation.scale(f"wing-{side}", 0.82 + wave(0.18, beats), 1).rotate(f"wing-{side}", wave(-7 * sign, beats, 0.2))
+            animation.scale(f"wing-{side}", 0.82 + wave(0.18, beats), 1).rotate(f"wing-{side}",
+                                                                                wave(-7 * sign, beats, 0.2))
         return show_gear(animation, MAGIC_GEAR, tool)
 
     ready = {"look": 6, **apart(4), **right(arm=44, elbow=70, hand="fist")}
-    flutter(puppet.perform("aniIdle_land", 3.0, (0, ready), blinks=(1.2,), breath=hop(2.5, 2), tilt=wave(3),
-                           elbow_r=wave(14, 3) * during(0.6, 2.8), wrist_r=wave(12, 3, -0.2) * during(0.6, 2.8)), "wand", 2)
+    flutter(
+        puppet.perform("aniIdle_land", 3.0, (0, ready), blinks=(1.2, ), breath=hop(2.5, 2), tilt=wave(3),
+                       elbow_r=wave(14, 3) * during(0.6, 2.8), wrist_r=wave(12, 3, -0.2) * during(0.6, 2.8)), "wand", 2)
     flutter(puppet.perform("aniIdle_fly", 1.6, (0, HOVER), blinks=(0.9,), y=-24 + wave(14), tilt=wave(3, 1, -0.2),
                            foot_x_l=wave(8, 1, -0.2), foot_x_r=wave(8, 1, -0.3), arm_l=wave(8, 1, -0.2)), "wand", 5)
-    gliding = {**HOVER, "roll": 30, "x": -110, "y": -40, "tilt": -20, "look": 13, "mouth": "laugh", "foot_x_l": -50, "foot_y_l": -36,
-               "foot_x_r": -36, "foot_y_r": -8, "toe_l": 80, "toe_r": 60, **left(arm=30, elbow=10), **right(arm=106, elbow=20)}
+    gliding = {
+        **HOVER, "roll": 30, "x": -110, "y": -40, "tilt": -20, "look": 13, "mouth": "laugh", "foot_x_l": -50,
+        "foot_y_l": -36, "foot_x_r": -36, "foot_y_r": -8, "toe_l": 80, "toe_r": 60, **left(arm=30, elbow=10),
+        **right(arm=106, elbow=20)}
     flutter(puppet.perform("aniMove_fly", 1.2, (0, gliding), y=wave(9), roll=wave(2, 1, 0.2), arm_r=wave(6, 1, -0.2),
                            foot_y_l=wave(10, 2), foot_y_r=wave(-8, 2), arm_l=wave(8)), "net", 5)
-    aiming = {**HOVER, "look": 13, "eyes": "keen", "mouth": "smirk", **left(arm=48, elbow=-92, hand="fist"), **right(elbow=0)}
+    aiming = {
+        **HOVER, "look": 13, "eyes": "keen", "mouth": "smirk", **left(arm=48, elbow=-92, hand="fist"), **right(elbow=0)}
     flutter(puppet.perform("aniShot", 1.6, (0, aiming), aiming=True, blinks=(1.2,), tilt=wave(2) - 4,
                            foot_x_l=wave(8), foot_x_r=wave(8, 1, -0.15)), "wand", 5)
 

@@ -199,7 +199,8 @@ def _inseam():
 def shoe(color, *details, sole=WHITE, top=-34):
     data = f"M-16 {top + 3}Q-16 {top} -12 {top}H12Q16 {top} 16 {top + 3}V-31C30 -28 36 -18 35 -6H-17Q-19 -18 -16 -28Z"
     gleam = stroke("M20 -24Q26 -22 28 -17", WHITE.alpha(0.55), 3)
-    return path(data, color).inside(details, rect(-20, -80, 9, 80, PLUM.alpha(0.12)), gleam) + rect(-19, -8, 56, 8, sole, 4)
+    return path(data, color).inside(details, rect(-20, -80, 9, 80, PLUM.alpha(0.12)), gleam) + rect(
+        -19, -8, 56, 8, sole, 4)
 
 
 def boot(color, *details, sole=COCOA, trim=None):
@@ -212,4 +213,5 @@ def sneaker(color, accent=WHITE, top=-34):
 
 
 def strap_shoe(color, sock_color=WHITE, sole=None):
-    return shoe(color, ellipse(3, -34, 17, 15, sock_color), line([(-16, -29), (18, -29)], color, 4), sole=sole or color.dark)
+    return shoe(color, ellipse(3, -34, 17, 15, sock_color), line([(-16, -29), (18, -29)], color, 4), sole=sole
+                or color.dark)
