@@ -18,8 +18,8 @@ def wheel(who, centre):
 
 def scooter(who):
     color = who.color
-    deck = rect(-96, DECK_Y, 176, 22, color, 11).inside(rect(-96, -32, 176, 10, color.shade),
-                                                        rect(-70, DECK_Y, 130, 5, INK.alpha(0.5), 2))
+    tread = rect(-70, DECK_Y, 130, 5, INK.alpha(0.5), 2)
+    deck = rect(-96, DECK_Y, 176, 22, color, 11).inside(rect(-96, -32, 176, 10, color.shade), tread)
     mudguard = arc(*WHEELS["rear"], 39, -70, 80, color, 11) + line([(-112, -31), (-84, -34)], color.shade, 12)
     neck = stroke("M70 -36Q92 -40 96 -64Q100 -84 122 -90", color, 19)
     column = line([WHEELS["front"], (97, -250)], SILVER.shade, 13) + line([(126, -70), (111, -162)], color, 21)

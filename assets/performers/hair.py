@@ -196,8 +196,8 @@ def bowl(who):
 
 def big_curls(who):
     fringe = curls(who.hair, [polar(86, turn, (0, 18)) for turn in range(-60, 61, 24)], 17).at(0, -4)
-    cloud = circle(0, -30, 106, who.hair) + curls(who.hair,
-                                                  [polar(102, turn, (0, -24)) for turn in range(-120, 121, 20)], 26)
+    rim = [polar(102, turn, (0, -24)) for turn in range(-120, 121, 20)]
+    cloud = circle(0, -30, 106, who.hair) + curls(who.hair, rim, 26)
     return Hair(cap(who, PULLED_BACK, fringe), cloud)
 
 
@@ -214,8 +214,7 @@ def mohawk(who):
 def surfer(who):
     half = path("M-1 -60H100Q112 -10 130 8Q120 18 110 14Q114 38 128 50Q112 62 96 54Q96 70 102 80Q60 84 -1 60Z",
                 who.hair.shade)
-    band = stroke("M-103 -36Q0 -88 103 -36", RED, 17, cap="butt") + stroke("M-103 -36Q0 -88 103 -36", WHITE, 4,
-                                                                           cap="butt")
+    band = group(stroke("M-103 -36Q0 -88 103 -36", *look, cap="butt") for look in ((RED, 17), (WHITE, 4)))
     return Hair(cap(who, WISPY) + band, half.mirrored())
 
 

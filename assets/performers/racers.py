@@ -116,8 +116,8 @@ def race(puppet):
     soaring = {**RIDE, "y": -300, "roll": -8, "hip_y": gear.DECK_Y + 22, "eyes": "happy", "mouth": "laugh"}
     landing = {**RIDE, "hip_y": gear.DECK_Y + 34, "lean": 16, "squash": 0.05}
     ride("aniJump", 1.05, (0, RIDE), (0.45, soaring, "out"), (0.9, {**RIDE, "mouth": "oh"}, "in"),
-         (0.96, landing, "out"), (1.05, RIDE), roll=keys((0, 0), (0.12, -14, "out"), (0.7, 8),
-                                                         (0.9, 0)), turns=2).event(0.9, "down")
+         (0.96, landing, "out"), (1.05, RIDE), turns=2,
+         roll=keys((0, 0), (0.12, -14, "out"), (0.7, 8), (0.9, 0))).event(0.9, "down")
 
     skidding = {**RIDE, "eyes": "squeezed", "mouth": "wail", "foot_x_l": -70, "foot_y_l": -80, "toe_l": 50}
     see_stars(
@@ -145,8 +145,8 @@ HOVER = {"look": 6, "mouth": "grin", "foot_x_l": -8, "foot_y_l": -20, "toe_l": 5
 def magic(puppet):
     def flutter(animation, tool, beats):
         for side, sign in SIDES.items():
-            animation.scale(f"wing-{side}", 0.82 + wave(0.18, beats), 1).rotate(f"wing-{side}",
-                                                                                wave(-7 * sign, beats, 0.2))
+            animation.scale(f"wing-{side}", 0.82 + wave(0.18, beats), 1)
+            animation.rotate(f"wing-{side}", wave(-7 * sign, beats, 0.2))
         return show_gear(animation, MAGIC_GEAR, tool)
 
     ready = {"look": 6, **apart(4), **right(arm=44, elbow=70, hand="fist")}

@@ -135,8 +135,8 @@ def bunny():
     ears = group(ear.rotate(-14).at(-38, -96), ear.rotate(26).at(38, -96), headband(PINK), bow(44, ROSE).at(0, -102))
     face = circle(7, 0, 2, INK).mirrored() + ellipse(0, 5, 2.6, 2, ROSE)
     patch = group(ellipse(7, -20, 5.5, 13, WHITE).mirrored(), ellipse(0, 0, 18, 15, WHITE), face)
-    body = shirt(PINK, rect(-50, -162, 100, 16, ROSE), patch.at(0, -188)) + stroke("M-26 -256Q0 -228 26 -256", WHITE,
-                                                                                   13)
+    body = shirt(PINK, rect(-50, -162, 100, 16, ROSE), patch.at(0, -188))
+    body += stroke("M-26 -256Q0 -228 26 -256", WHITE, 13)
     carrot = emoji("carrot", 22).at(4, -122)
     slipper = group(ellipse(12, -40, 5, 13, WHITE), ellipse(25, -37, 5, 13, WHITE), ellipse(12, -40, 2, 8, PINK),
                     ellipse(25, -37, 2, 8, PINK), shoe(WHITE, sole=PINK), face.scale(0.85).at(19, -21))
@@ -311,11 +311,11 @@ def champion():
     frame = stroke("M0 3L10 0Q10 -10 22 -10H58Q70 -10 70 0H92H70V16Q70 38 48 38H32Q10 38 10 16V0", YELLOW, 6)
     seven = line([(-11, -216), (12, -216), (-3, -180)], WHITE, 8)
     body = shirt(RED, rect(33, -260, 20, 120, WHITE).mirrored(), seven) + neckband(YELLOW)
+    socks = sock(RED, rect(-20, -64, 40, 5, WHITE), top=-74, trim=YELLOW)
     studs = rect(-13, -3, 7, 5, SLATE, 2).repeat(4, 12)
     return Outfit(
         Hat(cap, glasses=(lens + frame).mirrored()), Top(body, short_sleeve(WHITE, trim=RED)),
-        shorts(WHITE, rect(11, -170, 6, 90, RED), trim=RED, socks=sock(RED, rect(-20, -64, 40, 5, WHITE), top=-74,
-                                                                       trim=YELLOW)),
+        shorts(WHITE, rect(11, -170, 6, 90, RED), trim=RED, socks=socks),
         studs + shoe(YELLOW, line([(-10, -25), (3, -22), (-3, -16), (12, -14)], RED, 3), sole=INK))
 
 
