@@ -46,6 +46,14 @@ TEST_F(KVLayerTest, NestedClipsIntersectAndTheOuterOneHoldsAfterwards) {
     EXPECT_THAT(pixelAt({250, 250}), IsColor(255, 0, 0));
 }
 
+TEST_F(KVLayerTest, TheClipGoesAlongIntoACapture) {
+    layer->addChild(create<ColorLayer>(kRed));
+    layer->setClipArea({300, 300, 50, 100});
+    KVUtils::captureScreen(scene, {300, 300, 100, 100}, false);
+    EXPECT_EQ(KVUtils::getLastScreenShotImage()->getPixel(45, 50), kRed);
+    EXPECT_EQ(KVUtils::getLastScreenShotImage()->getPixel(55, 50).a, 0);
+}
+
 TEST_F(KVLayerTest, TheProtectedNodeIsDrawnBetweenTheChildrenAndSharesTheLayersLife) {
     auto* backdrop = create<ColorLayer>(kGreen, Size{200, 100});
     layer->getProtectedNode()->addChild(backdrop);
