@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
+#include "engine/io/Json.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonReader.h"
@@ -38,8 +39,10 @@ bool SkeletonAnimation::init(SkeletonData* data) {
 }
 
 bool SkeletonAnimation::init(const std::string& jsonFile, Atlas& atlas, float scale) {
+    const std::optional<Json> json = Json::load(jsonFile);
+    if (!json) return false;
     SkeletonReader reader(atlas, scale);
-    const RefPtr<SkeletonData> data = reader.readFile(jsonFile);
+    const RefPtr<SkeletonData> data = reader.read(*json, jsonFile);
     if (!data) {
         logError("%s: %s", jsonFile.c_str(), reader.getError().c_str());
     }

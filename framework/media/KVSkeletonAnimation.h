@@ -155,7 +155,7 @@ public:
     Size getContentScaleSize() override { return getBoundingBox().size; }
     Rect getContentRectInNode() override { return getSkeleton().computeBounds(); }
     Rect getContentRectInWorld() override;
-    bool containsTouchLocation(Touch* touch) override;
+    bool containsTouchLocation(const Touch& touch) override;
 
     void update(float seconds) override;
 
