@@ -33,3 +33,8 @@ MATCHER_P2(IsAt, x, y, "") {
 MATCHER_P3(IsColor, r, g, b, "") {
     return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
 }
+
+/// EXPECT_THAT(node->getBoundingBox(), IsRect(0, 0, 40, 30)), to a hundredth.
+MATCHER_P4(IsRect, x, y, width, height, "") {
+    return arg.origin.distance({x, y}) < 0.01F && arg.size.toVec2().distance({width, height}) < 0.01F;
+}
