@@ -53,8 +53,8 @@ public:
 
     // Playing
 
-    /// An unknown name changes nothing; it is logged and reported as missing.
-    void play(const std::string& name, bool loop);
+    /// False, with nothing changed, for an unknown name.
+    bool play(const std::string& name, bool loop);
     void gotoFrameAndPlay(int start, int end, bool loop);
     /// Shows a frame; no event fires.
     void gotoFrameAndPause(int index);
