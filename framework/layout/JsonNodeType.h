@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace hollimo {
 
 /// What a node of a layout file is, in either format.
@@ -20,8 +23,17 @@ enum class JsonNodeType {
     TMXTiledMap,
 };
 
-constexpr bool isScrollType(JsonNodeType type) {
-    return type == JsonNodeType::ScrollView || type == JsonNodeType::ListView || type == JsonNodeType::PageView;
+/// What a format calls a node type.
+struct JsonNodeTypeName {
+    std::string_view name;
+    JsonNodeType type;
+};
+
+constexpr JsonNodeType findJsonNodeType(std::span<const JsonNodeTypeName> table, std::string_view name) {
+    for (const JsonNodeTypeName& row : table) {
+        if (row.name == name) return row.type;
+    }
+    return JsonNodeType::Unknown;
 }
 
 }  // namespace hollimo

@@ -19,8 +19,8 @@ public:
     /// The tag of every play that a layout starts.
     static constexpr int kActionTag = 32019;
 
-    /// From the "Content" of a layout; null when that has no animation.
-    static KVActionTimeline* createActionTimeline(const Json& content);
+    /// From the "Content" of a layout; null when that has no animation. The file is for the log.
+    static KVActionTimeline* createActionTimeline(const Json& content, const std::string& file = {});
 
     /// The tag by which timelines find a node; 0 for a node that is not animated.
     static int getNodeActionTag(Node* node);
@@ -33,7 +33,7 @@ public:
     /// Binds every timeline: to the animation target if there is one, else to the descendant with its action tag.
     void startWithTarget(Node* node);
     void setAnimationTarget(Node* node);
-    /// Binds to the node and shows a frame, without running.
+    /// Binds to the node and shows frame 0, whatever the index, without running.
     void gotoFrame(Node* node, int index);
     /// Stops all actions of those descendants that this action has timelines for.
     void stopAllNodeAction(Node* node) const;

@@ -22,6 +22,7 @@ class KVScrollLayer;
 class KVSkeletonAnimation;
 class KVSprite;
 class KVSpriteImageView;
+struct PreloadJsonResourceInfo;
 
 /// What `setSubNodeOnClick` does to a node's press feedback.
 enum class KVClickEffect { None, Default, Unchanged };
@@ -121,6 +122,9 @@ protected:
     static void layOutScrollItems(Node* node);
     /// Moves the children of a vertical list down until the first lies below its top edge.
     static void alignListToTop(Node* list);
+    /// Logs why a node of the file can't be built, and is what its reader then answers.
+    std::nullptr_t leaveOut(const std::string& name, const char* reason) const;
+    void reportMissingAnimation(const std::string& name) const;
 
 private:
     struct SubNode {

@@ -38,7 +38,7 @@ public:
 
     static void parseJson(PreloadJsonResourceInfo& record);
     static void parseSpineJson(PreloadJsonResourceInfo& record);
-    static bool parseAtlasFile(const std::string& atlas, PreloadJsonResourceInfo& record);
+    static void parseAtlasFile(const std::string& atlas, PreloadJsonResourceInfo& record);
 
 private:
     using Record = std::unique_ptr<PreloadJsonResourceInfo>;

@@ -22,8 +22,8 @@ public:
     /// Loads the files unless the path is cached. Null, after a log line, when they can't be read.
     KVSkeletonData* addSkeletonData(const std::string& json, const std::string& atlas);
     /// Has the layout preloader load the pictures and then the data; the callback runs on the engine's thread.
-    void addSkeletonDataAsync(const std::string& json, const std::string& atlas, void* userData,
-                              KVSkeletonLoadCallback callback);
+    void addSkeletonDataAsync(const std::string& json, const std::string& atlas, void* userData = nullptr,
+                              KVSkeletonLoadCallback callback = {});
 
     void removeSkeletonData(const std::string& json);
     /// Drops the entries that no node holds.
