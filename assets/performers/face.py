@@ -53,7 +53,7 @@ def eyes(who):
         "wink": pair(smiling, brow(2), left=opened) + glints(-1),
         "starry": pair(opened, brow(4)) + twinkle,
         "wide": pair(opened.scale(1.1), brow(6, 8)) + glints(-1, 1),
-        "keen": pair(opened, brow(-3, -16)) + glints(-1, 1),
+        "keen": pair(opened, brow(-1, -9)) + glints(-1, 1),
         "sad": pair(welling, brow(0, 22)) + glints(-1, 1),
         "crying": pair(shut + tear.at(15, 22), brow(-4, 24)),
         "sleepy": pair(heavy, brow(-6, 10)),
