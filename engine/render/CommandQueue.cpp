@@ -1,7 +1,6 @@
 #include "engine/render/CommandQueue.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/render/Painter.h"
 
@@ -82,10 +81,10 @@ void CommandQueue::sortByGlobalZ(std::span<Command> commands) {
 void CommandQueue::run(Painter& painter) {
     // Each open group is ordered on its own and stays last with its first step, since more of it is to come.
     std::span<Command> unordered = m_commands;
-    for (Group& group : std::views::reverse(m_groups)) {
-        sortByGlobalZ(unordered.subspan(group.firstCommand));
-        unordered = unordered.first(group.firstCommand == 0 ? 0 : group.firstCommand - 1);
-        group.firstCommand = 0;
+    for (auto group = m_groups.rbegin(); group != m_groups.rend(); ++group) {
+        sortByGlobalZ(unordered.subspan(group->firstCommand));
+        unordered = unordered.first(group->firstCommand == 0 ? 0 : group->firstCommand - 1);
+        group->firstCommand = 0;
     }
     sortByGlobalZ(unordered);
 

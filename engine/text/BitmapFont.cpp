@@ -1,9 +1,9 @@
 #include "engine/text/BitmapFont.h"
 
 #include <charconv>
-#include <ranges>
 
 #include "engine/core/Log.h"
+#include "engine/core/Split.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
@@ -35,8 +35,8 @@ std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     const Data bytes = FileUtils::instance().getDataFromFile(file);
     if (bytes.empty()) return nullptr;
     auto font = std::make_unique<BitmapFont>();
-    for (const auto line : std::views::split(asText(bytes), '\n')) {
-        if (!font->readLine({line.begin(), line.end()}, FileUtils::getFolderOf(file))) return nullptr;
+    for (const std::string_view line : splitAt(asText(bytes), '\n')) {
+        if (!font->readLine(line, FileUtils::getFolderOf(file))) return nullptr;
     }
     if (font->isComplete()) return font;
     logError("Can't read the bitmap font %s: it lacks a line height, characters or their page", file.c_str());

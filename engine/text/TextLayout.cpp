@@ -1,9 +1,9 @@
 #include "engine/text/TextLayout.h"
 
 #include <bit>
-#include <ranges>
 #include <string>
 
+#include "engine/core/Split.h"
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -74,8 +74,7 @@ size_t countFitting(const Font& font, Line text, float maxWidth) {
 
 std::vector<Line> breakIntoLines(const Font& font, Line text, float maxWidth) {
     std::vector<Line> lines;
-    for (const auto paragraph : std::views::split(text, U'\n')) {
-        Line rest(paragraph.begin(), paragraph.end());
+    for (Line rest : splitAt(text, U'\n')) {
         while (maxWidth > 0) {
             const size_t count = countFitting(font, rest, maxWidth);
             if (count == rest.size()) break;
