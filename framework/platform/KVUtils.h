@@ -166,8 +166,10 @@ public:
 
     static std::vector<std::vector<KVBezierPoint>> preReadBezierPlist(const std::string& file);
     /// The steps of a `sequence`: a placement, then a move to each further point, or last to point 0 when `closed`.
+    /// All points are shifted by `origin`; `firstPoint` receives the anchor of point 0, if there is one.
     static std::vector<std::vector<TimedAction*>> readBezierActionPlist(const std::string& file, float segmentSeconds,
-                                                                        bool closed);
+                                                                        bool closed, Vec2 origin = {},
+                                                                        Vec2* firstPoint = nullptr);
     /// Positions along each curve, both of its ends included.
     static std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(const std::string& file, float spacing,
                                                                     int samples);

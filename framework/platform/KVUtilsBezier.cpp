@@ -62,8 +62,12 @@ std::vector<std::vector<KVBezierPoint>> KVUtils::preReadBezierPlist(const std::s
 }
 
 std::vector<std::vector<TimedAction*>> KVUtils::readBezierActionPlist(const std::string& file, float segmentSeconds,
-                                                                      bool closed) {
-    const BezierFile path = readBezierFile(file);
+                                                                      bool closed, Vec2 origin, Vec2* firstPoint) {
+    BezierFile path = readBezierFile(file);
+    for (KVBezierPoint& point : path.points)
+        point = {point.anchor + origin, point.incoming + origin, point.outgoing + origin};
+    if (firstPoint && !path.points.empty()) *firstPoint = path.points.front().anchor;
+
     std::vector<std::vector<TimedAction*>> curves;
     for (const std::vector<int>& numbers : path.curves) {
         std::vector<TimedAction*>& steps = curves.emplace_back();
