@@ -324,6 +324,8 @@ protected:
     virtual void doEventTouchEnded(Node* node, KVTouchEvent* event);
     virtual void doEventTouchCancelled(Node* node, KVTouchEvent* event);
 
+    /// Whether a pinch is under way on the node, and its second finger is one of these.
+    bool includesPinchFinger(const std::vector<Touch>& touches) const;
     /// The finger in the space of the node's position.
     Vec2 locationInParent(const Touch& touch) const;
     /// Runs a copy of the callback, if there is one, so that the callback may replace itself.

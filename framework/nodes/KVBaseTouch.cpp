@@ -203,10 +203,14 @@ void KVBase::anchorAt(Vec2 worldPoint) {
     m_node.setAnchorPoint({point.x / size.width, point.y / size.height});
 }
 
+bool KVBase::includesPinchFinger(const std::vector<Touch>& touches) const {
+    return isFollowingFinger() && m_gesture.pinching &&
+           std::ranges::count(touches, m_gesture.secondTouchId, &Touch::id) > 0;
+}
+
 void KVBase::touchesMoved(const std::vector<Touch>& touches) {
-    if (!isFollowingFinger() || !m_gesture.pinching) return;
+    if (!includesPinchFinger(touches)) return;
     const auto second = std::ranges::find(touches, m_gesture.secondTouchId, &Touch::id);
-    if (second == touches.end()) return;
 
     const Vec2 span = second->location - m_gesture.latest.location;
     if (m_gesture.pinchDistance) {
