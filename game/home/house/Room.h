@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/nodes/KVLayer.h"
-#include "game/home/MainUtilEvent.h"
 #include "game/home/house/RoomUtil.h"
+#include "game/home/page/MainUtilEvent.h"
 
 namespace hollimo {
 
@@ -22,8 +22,6 @@ class RoomScrollManager;
 /// its gift, brings in its item bar, and lets the child furnish it or leave it for a game.
 class Room : public KVLayer, public ToNumberComplete {
 public:
-    using RoomScaleStatus = RoomUtil::RoomScaleStatus;
-
     /// Takes the place of the layer "roomLayer_NN" in the page's layout, which becomes its child.
     /// False, with the layout as it was, for a number that is no house or a layout without that layer.
     bool init(int house, P032* page);

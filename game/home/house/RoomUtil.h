@@ -1,14 +1,14 @@
 #pragma once
 
-#include "framework/Namespace.h"
 #include "game/data/Singleton.h"
+#include "game/home/page/MainUtilEvent.h"
 
 namespace hollimo {
 
 /// What all houses have in common: the order of their layers, a few scales and times, and their shared files.
 class RoomUtil : public Singleton<RoomUtil> {
 public:
-    enum class RoomScaleStatus { Small = 0, Big = 1 };
+    using RoomScaleStatus = hollimo::RoomScaleStatus;
 
     static constexpr const char* kGiftSkeleton = "game/skeleton/p032/giftbox1-6/giftbox";
     static constexpr const char* kGlitterParticle = "particles/blink_house.plist";
