@@ -28,7 +28,7 @@ uint8_t divideByAlpha(unsigned channel, unsigned alpha) {
 
 bool Image::init(const std::string& file) {
     const Data bytes = FileUtils::instance().getDataFromFile(file);
-    if (bytes.empty()) return false;
+    if (bytes.empty() && !FileUtils::instance().isFileExist(file)) return false;  // Already reported.
     std::string error;
     if (decodeImage(bytes, *this, error)) return true;
     logError("Can't read the picture %s: %s", file.c_str(), error.c_str());
