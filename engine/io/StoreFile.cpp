@@ -84,7 +84,9 @@ StoreFile::Status StoreFile::load(StoredValues& values) {
     int result = connect();
     if (result == SQLITE_OK) result = readRows(rows);
     if (result != SQLITE_OK) {
-        logWarning("Can't open %s: %s", m_path.c_str(), sqlite3_errstr(result));
+        // Of the other failures it is the host that tells the user.
+        const auto log = classify(result) == Status::Damaged ? logWarning : logDebug;
+        log("Can't open %s: %s", m_path.c_str(), sqlite3_errstr(result));
         m_database.reset();
         return classify(result);
     }
