@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host/services/GameFolders.h"
-#include "host/services/SizeOption.h"
+#include "host/services/Screen.h"
 
 namespace host {
 

@@ -9,17 +9,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/View.h"
 #include "host/services/DesktopServices.h"
+#include "host/services/Screen.h"
 
 namespace host {
 namespace {
 
 using engine::Size;
 
-constexpr Size kGameSize{1363, 768};
 constexpr Size kSmallestSize{64, 64};
-constexpr float kNarrowestShape = 4.F / 3;
-/// A wider view would cut off the item bar.
-constexpr float kWidestShape = kGameSize.width / kGameSize.height;
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);

@@ -14,8 +14,10 @@
 #include "engine/scene/View.h"
 #include "framework/layout/KVLayerJson.h"
 #include "framework/nodes/KVBase.h"
+#include "host/services/Screen.h"
 
 using namespace engine;
+#include "host/services/Screen.h"
 
 namespace host {
 
@@ -29,7 +31,7 @@ bool Driver::start(const Options& options) {
 
     Application& application = createApplication();
     if (!m_view.open(options.size, application.getGlAttributes())) return fail("OpenGL ES 2.0 is not available.");
-    View::instance().setAspectRange(4 / 3.F, 1363 / 768.F);
+    View::instance().setAspectRange(kNarrowestShape, kWidestShape);
     AudioEngine::instance().open(Output::Loopback);
 
     DesktopServices::Setup setup;

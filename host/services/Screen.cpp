@@ -1,4 +1,4 @@
-#include "host/services/SizeOption.h"
+#include "host/services/Screen.h"
 
 #include <charconv>
 
