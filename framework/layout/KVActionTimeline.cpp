@@ -1,7 +1,5 @@
 #include "framework/layout/KVActionTimeline.h"
 
-#include <algorithm>
-
 #include "engine/timeline/Frames.h"
 #include "engine/timeline/Timeline.h"
 #include "framework/layout/KVLayerJson.h"
@@ -67,8 +65,8 @@ void KVActionTimeline::forEachAnimatedDescendant(Node* node,
     foreachNodeDescendant(node, [&](Node* descendant) {
         const int tag = getNodeActionTag(descendant);
         if (tag == 0) return;
-        for (const auto& timeline : std::ranges::equal_range(getTimelines(), tag, {}, &Timeline::getActionTag)) {
-            function(descendant, *timeline);
+        for (const auto& timeline : getTimelines()) {
+            if (timeline->getActionTag() == tag) function(descendant, *timeline);
         }
     });
 }

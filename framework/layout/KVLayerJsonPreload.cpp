@@ -63,7 +63,7 @@ void KVSkeletonDataCache::addSkeletonDataAsync(const std::string& json, const st
 
 void KVLayerJsonPreload::begin(PreloadInfo task) {
     announce(kStartEvent, task);
-    handToWorkers(std::make_unique<PreloadJsonResourceInfo>(std::move(task)));
+    handToWorkers(std::make_unique<PreloadJsonResourceInfo>(PreloadJsonResourceInfo{std::move(task)}));
 }
 
 void KVLayerJsonPreload::handToWorkers(Record record) {
