@@ -32,6 +32,11 @@ public:
     static Node* createNextSceneNode(GameNumber game, void* data);
     static Scene* createNextScene(GameNumber game, void* data);
 
+    /// Drops the skeletons and pictures that nothing uses.
+    static void purgeCaches();
+    /// The houses page can't be built: says which file is to blame and ends the game.
+    static void endForLackOfHouses();
+
     bool init(GameNumber game, void* data, Phase phase);
     /// Whether the page to come is a mini-game.
     bool isNormalGame() const;
@@ -51,9 +56,11 @@ private:
     void onBoardComplete(int track, int loops);
     void onGoldStarComplete(int track, int loops);
     void updateWaitSound(float seconds);
+    void endShow();
 
     // The work
 
+    void abandon();
     void doLoading();
     static void releaseResources();
     void loadNextSceneResources();
@@ -70,6 +77,9 @@ private:
 
     enum class Type { OwnScene = 2 };
 
+    static constexpr const char* kWaitTimer = "wait";
+
+    static inline WeakPtr<Loading> s_latest;
     static inline bool s_isLoading = false;
     static inline Type s_loadingType = Type::OwnScene;
     /// No page has been built yet.
@@ -85,12 +95,13 @@ private:
     RefPtr<YVSoundNode> m_sound;
     /// The animation has ended.
     bool m_ready = false;
+    /// A later change of page has taken over.
+    bool m_abandoned = false;
 
     std::int64_t m_startTime = 0;
     RefPtr<EventListener> m_preloadStartListener, m_preloadCompleteListener;
     int m_preloadCount = 0;
     int m_watchdogTicks = 0;
-    bool m_built = false;
     RefPtr<Node> m_nextPage;
 };
 

@@ -152,6 +152,7 @@ private:
     RefPtr<ZVPopupMenu> m_popupMenu;
     RefPtr<ColorLayer> m_adStrip;
     bool m_adStripShown = false;
+    bool m_adStripAtTop = true;
 
     bool m_finished = false;
     GameNumber m_finishedGame = GameNumber::HairSalon;
