@@ -15,11 +15,24 @@
 #include "framework/layout/KVLayerJson.h"
 #include "framework/nodes/KVBase.h"
 #include "host/services/Screen.h"
+#include "game/data/GameUtil.h"
+#include "game/shell/pages/Loading.h"
+#include "game/shell/pages/PBase.h"
+#include "game/shell/pages/PLoader.h"
 
 using namespace engine;
-#include "host/services/Screen.h"
 
 namespace host {
+namespace {
+
+const hollimo::PBase* findPage(const Scene& scene) {
+    for (const Node* child : scene.getChildren()) {
+        if (const auto* page = dynamic_cast<const hollimo::PBase*>(child)) return page;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 Driver::~Driver() {
     if (m_services) Director::instance().shutDown();
@@ -74,12 +87,23 @@ void Driver::enterForeground(int milliseconds) {
     Director::instance().enterForeground();
 }
 
-bool Driver::gotoPage(int /*page*/, int /*performer*/) {
-    return false;
+bool Driver::gotoPage(int page, int performer) {
+    using namespace hollimo;
+    if (!PLoader::getLoader(GameNumber{page}) || !GameUtil::isUsefulHouseNumber(performer)) return false;
+
+    // The splash would go on to bring the houses.
+    Scene* scene = Director::instance().getRunningScene();
+    if (scene && !findPage(*scene)) scene->cleanup();
+    GameUtil::getInstance()->setGamePersonTag(performer);
+    Loading::gotoScene(GameNumber{page});
+    return true;
 }
 
 int Driver::getPage() const {
-    return 0;
+    const Scene* scene = Director::instance().getRunningScene();
+    if (!scene || Director::instance().getIncomingScene() || hollimo::Loading::isLoading()) return 0;
+    const hollimo::PBase* page = findPage(*scene);
+    return page ? toInt(page->getGameNumber()) : 0;
 }
 
 bool Driver::showLayout(const std::string& file) {

@@ -71,7 +71,7 @@ void GNVBaseExtension::stopShakeTip(Node* node) {
 void GNVBaseExtension::showTipArrow(const Vec2& worldPosition) {
     constexpr Vec2 kStandOff{-0.4F, 0};
     constexpr int kArrowZ = 50;
-    const auto direction = static_cast<float>(randomInt(1, 360));
+    const auto direction = static_cast<float>(randomBetween(1, 360));
     auto* arrow = create<TipArrowSprite>(GameUtil::kArrowPicture, worldPosition, direction, 1.F);
     if (!arrow) return;
     arrow->setAnchorPoint(GameUtil::kArrowAnchor + kStandOff);

@@ -13,8 +13,8 @@ constexpr int kSlideTag = 2548;
 /// Where the strip's upper left corner is.
 Vec2 stripPlace(const Rect& visible, float height, bool atTop, bool shown) {
     constexpr float kClearance = 5;
-    if (atTop) return {0, shown ? visible.top() : visible.top() + height + kClearance};
-    return {0, shown ? visible.bottom() + height : visible.bottom() - kClearance};
+    if (atTop) return {0, shown ? visible.maxY() : visible.maxY() + height + kClearance};
+    return {0, shown ? visible.minY() + height : visible.minY() - kClearance};
 }
 
 void slide(Node* node, Vec2 place, float seconds) {

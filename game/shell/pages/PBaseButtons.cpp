@@ -36,8 +36,8 @@ KVButton* PBase::addCornerButton(const char* picture, bool onTheRight) {
     const Vec2 inset = button->getContentSize().center() + Vec2{kMargin, kMargin};
     button->setName(onTheRight ? "next" : "back");
     button->setAnchorPoint(kAnchorMiddle);
-    button->setPosition({onTheRight ? m_visibleRect.right() - inset.x : m_visibleRect.left() + inset.x,
-                         m_visibleRect.top() - inset.y});
+    button->setPosition(
+        {onTheRight ? m_visibleRect.maxX() - inset.x : m_visibleRect.minX() + inset.x, m_visibleRect.maxY() - inset.y});
     button->saveCurrentPosition();
     button->saveCurrentScale();
     button->setTouchSwallowsTouches(true);

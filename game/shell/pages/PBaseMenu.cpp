@@ -62,7 +62,7 @@ Sprite* addAppIcon(PBase& page) {
     if (!icon) return nullptr;
     icon->setScale(TO_SCALE_HEIGHT);
     icon->setAnchorPoint({1, 0});
-    icon->setPosition({page.getVisibleRect().right() - kMargin, page.getVisibleRect().bottom() + kMargin});
+    icon->setPosition({page.getVisibleRect().maxX() - kMargin, page.getVisibleRect().minY() + kMargin});
     page.addChild(icon, kSnapshotZ);
     return icon;
 }
@@ -103,7 +103,7 @@ void PBase::initPopupMenu() {
     m_popupMenu = create<ZVPopupMenu>(std::bind_front(&PBase::onPopupMenuClick, this));
     ZVPopupMenu& menu = *m_popupMenu;
     menu.setAutoCloseMenu(true);
-    setUpMenuButton(menu.setMainButton("button/menu.png", m_visibleRect.left() + kInset, m_visibleRect.top() - kInset,
+    setUpMenuButton(menu.setMainButton("button/menu.png", m_visibleRect.minX() + kInset, m_visibleRect.maxY() - kInset,
                                        ZVToolbar::kMainTag, {}, kMainButtonZ),
                     "menu");
     setUpMenuButton(menu.addVerticalButton("button/music_on.png", ZVToolbar::kMusicTag), "music");
