@@ -17,6 +17,8 @@ struct Batch {
     bool opaque = false;
     /// Some vertex is not white.
     bool tinted = false;
+    /// Each pixel of the texture lands on one pixel, so that filtering can be spared.
+    bool pixelExact = true;
 
     size_t firstVertex = 0;
     /// The indices count from `firstVertex`.

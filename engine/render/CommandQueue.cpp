@@ -18,7 +18,7 @@ bool hidesWhatIsUnder(const Material& material) {
 }  // namespace
 
 void CommandQueue::addTriangles(const Material& material, std::span<const Vertex> vertices,
-                                std::span<const uint16_t> indices, float globalZ) {
+                                std::span<const uint16_t> indices, float globalZ, bool pixelExact) {
     uint8_t commonAlpha = 255, commonColor = 255;
     for (const Vertex& vertex : vertices) {
         commonAlpha &= vertex.color.a;
@@ -26,6 +26,7 @@ void CommandQueue::addTriangles(const Material& material, std::span<const Vertex
     }
     Batch& batch = findBatch(material, commonAlpha == 255 && hidesWhatIsUnder(material), vertices.size(), globalZ);
     batch.tinted |= (commonAlpha & commonColor) != 255;
+    batch.pixelExact &= pixelExact;
     batch.indexCount += indices.size();
 
     const size_t base = m_vertices.size() - batch.firstVertex;

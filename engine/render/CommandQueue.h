@@ -20,7 +20,7 @@ public:
 
     /// The vertices are in world space.
     void addTriangles(const Material& material, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                      float globalZ);
+                      float globalZ, bool pixelExact = false);
     void addStep(Step step, float globalZ);
 
     /// The steps, where given, stay first and last however the commands between them are ordered.

@@ -133,7 +133,7 @@ void Painter::uploadGeometry(std::span<const Vertex> vertices, std::span<const u
 
 void Painter::draw(const Batch& batch) {
     if (!useProgram(batch)) return;
-    if (batch.texture) batch.texture->bind();
+    if (batch.texture) batch.texture->bind(batch.pixelExact);
     setBlendFunc(batch.opaque && m_blendEquation == BlendEquation::Add ? kBlendReplace : batch.blend);
     bindGeometry(batch.firstVertex);
     const auto count = static_cast<GLsizei>(batch.indexCount);

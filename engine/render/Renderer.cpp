@@ -27,6 +27,15 @@ bool reachesInto(const Rect& area, std::span<const Vertex> vertices) {
            std::max(low.y, area.minY()) < std::min(high.y, area.maxY());
 }
 
+bool isSameLength(float a, float b) {
+    constexpr float kUnseenPixels = 1.0F / 256;
+    return std::abs(std::abs(a) - std::abs(b)) < kUnseenPixels;
+}
+
+bool isWhole(Vec2 point) {
+    return isSameLength(point.x, std::rint(point.x)) && isSameLength(point.y, std::rint(point.y));
+}
+
 bool isTransparent(std::span<const Vertex> vertices, BlendFunc blend) {
     // A colour without alpha still adds light unless the blending weighs it by that alpha.
     const bool colorCounts = blend.src != BlendFactor::SrcAlpha && blend.src != BlendFactor::Zero;
@@ -47,7 +56,9 @@ Renderer::Renderer() : m_queue(std::make_unique<CommandQueue>()), m_painter(std:
 
 void Renderer::beginFrame(const Rect& viewportPixels, const Mat4& projection, bool paint) {
     flush();
-    m_scopes.front() = {transformRect(inverted(projection), Rect(-1, -1, 2, 2)), paint};
+    const Rect area = transformRect(inverted(projection), Rect(-1, -1, 2, 2));
+    const Vec2 scale{viewportPixels.size.width / area.size.width, viewportPixels.size.height / area.size.height};
+    m_scopes.front() = {.visibleArea = area, .painting = paint, .pixelScale = scale, .pixelOrigin = area.origin};
     m_painter->setScreen(viewportPixels, projection);
     if (paint) m_painter->clear({0, 0, 0, 1});
 }
@@ -70,7 +81,8 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     if (!isPainting()) return;
     for (Quad quad : quads) {
         moveToWorld(quad, toWorld);
-        if (isWorthPainting(material, quad)) m_queue->addTriangles(material, quad, kQuadIndices, globalZ);
+        if (!isWorthPainting(material, quad)) continue;
+        m_queue->addTriangles(material, quad, kQuadIndices, globalZ, isPixelExact(material, quad));
     }
 }
 
@@ -85,6 +97,21 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
 bool Renderer::isWorthPainting(const Material& material, std::span<const Vertex> worldVertices) const {
     if (isTransparent(worldVertices, material.blend) && ignoresTransparency(material)) return false;
     return reachesInto(m_scopes.back().visibleArea, worldVertices);
+}
+
+/// A software rasteriser paints such a quad, typically a background, in half the time.
+bool Renderer::isPixelExact(const Material& material, const Quad& worldQuad) const {
+    if (!material.texture || material.program) return false;
+    const Scope& scope = m_scopes.back();
+    const Vec2 textureSize = material.texture->getContentSize().toVec2();
+    const auto pixelOf = [&](const Vertex& v) { return (v.position - scope.pixelOrigin).scaled(scope.pixelScale); };
+    const auto texelOf = [&](const Vertex& v) { return v.texCoord.scaled(textureSize); };
+    const Vertex& first = worldQuad.front();
+    return std::ranges::all_of(worldQuad, [&](const Vertex& corner) {
+        const Vec2 pixels = pixelOf(corner) - pixelOf(first), texels = texelOf(corner) - texelOf(first);
+        return isWhole(pixelOf(corner)) && isWhole(texelOf(corner)) && isSameLength(pixels.x, texels.x) &&
+               isSameLength(pixels.y, texels.y);
+    });
 }
 
 bool Renderer::ignoresTransparency(const Material& material) const {

@@ -92,10 +92,14 @@ private:
         bool painting = false;
         /// Set while a clipping shape is drawn, which counts for its outline and not for its colours.
         bool shaping = false;
+        /// From the world to pixels.
+        Vec2 pixelScale{1, 1};
+        Vec2 pixelOrigin{};
     };
 
     Renderer();
     bool isWorthPainting(const Material& material, std::span<const Vertex> worldVertices) const;
+    bool isPixelExact(const Material& material, const Quad& worldQuad) const;
     void beginScope(Scope scope, std::function<void()> enter, float globalZ = 0);
     void endScope();
 

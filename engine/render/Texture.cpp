@@ -68,11 +68,6 @@ bool Texture::init(int width, int height) {
     return true;
 }
 
-void Texture::setSmooth(bool smooth) {
-    m_filterChanged |= smooth != m_smooth;
-    m_smooth = smooth;
-}
-
 bool Texture::replacePixels(const Image& image, int x, int y) {
     if (x < 0 || y < 0 || image.getWidth() > m_width - x || image.getHeight() > m_height - y) return false;
     const RefPtr<Image> pixels = image.clone();
@@ -85,13 +80,14 @@ bool Texture::replacePixels(const Image& image, int x, int y) {
     return true;
 }
 
-void Texture::bind() {
+void Texture::bind(bool pixelExact) {
     if (m_name == 0) upload();
     glBindTexture(GL_TEXTURE_2D, m_name);
-    if (!m_filterChanged) return;
-    m_filterChanged = false;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_smooth ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_smooth ? GL_LINEAR : GL_NEAREST);
+    const GLint filter = m_smooth && !pixelExact ? GL_LINEAR : GL_NEAREST;
+    if (filter == m_sentFilter) return;
+    m_sentFilter = filter;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 unsigned Texture::getName() {

@@ -35,7 +35,7 @@ public:
     const Rect& getInkRect() const { return m_inkRect; }
 
     /// Smooth (linear, the default) or blocky (nearest) filtering.
-    void setSmooth(bool smooth);
+    void setSmooth(bool smooth) { m_smooth = smooth; }
     bool isSmooth() const { return m_smooth; }
 
     /// Overwrites the pixels from (x, y) on, counted from the top left, with the image's, whose alpha is converted
@@ -43,7 +43,8 @@ public:
     bool replacePixels(const Image& image, int x = 0, int y = 0);
 
     /// Binds the texture to the active texture unit, sending its pixels to GL first if they have not been sent.
-    void bind();
+    /// `pixelExact` promises that each of its pixels will land on one pixel, where the cheaper filter looks the same.
+    void bind(bool pixelExact = false);
     /// The GL name; binds the texture.
     unsigned getName();
 
@@ -60,7 +61,7 @@ private:
     bool m_premultiplied = true;
     bool m_opaque = false;
     bool m_smooth = true;
-    bool m_filterChanged = true;
+    int m_sentFilter = 0;
     Rect m_inkRect;
     std::vector<uint8_t> m_unsentPixels;
 };

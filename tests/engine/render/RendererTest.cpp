@@ -60,6 +60,16 @@ TEST_F(RendererTest, ABatchSplitsBeforeItsIndicesOverflow) {
     EXPECT_EQ(boxOf(*screen, kGreen), Rect(50, 50, 10, 10));
 }
 
+TEST_F(RendererTest, APictureIsFilteredUnlessItLiesPixelOnPixel) {
+    const Material material{textureOf(*quarters(8))};
+    const auto greenAt = [&](const Rect& area, int x) {
+        return static_cast<int>(at(*paint([&] { box(area, kOpaqueWhite, 0, material); }), {x, 6}).g);
+    };
+    EXPECT_EQ(greenAt({0, 0, 8, 8}, 4), 255);
+    EXPECT_NEAR(greenAt({0.5F, 0, 8, 8}, 4), 128, 3);
+    EXPECT_NEAR(greenAt({0, 0, 16, 8}, 8), 191, 3);
+}
+
 TEST_F(RendererTest, GlobalZOrdersCommandsAndAGroupMovesAsAWhole) {
     std::string order;
     const auto note = [&](char mark, float z) { renderer.addCustomCommand([&order, mark] { order += mark; }, z); };
