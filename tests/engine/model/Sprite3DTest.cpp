@@ -35,6 +35,18 @@ TEST_F(Sprite3DTest, DrawsTexturesAndColoursWithTheDepthTest) {
     EXPECT_THAT(pixelAt({160, 190}), IsColor(255, 255, 0));
 }
 
+TEST_F(Sprite3DTest, ReadsTheBinaryFormUnlessItIsCutShort) {
+    const std::string binary = readFixture("model/boat.glb");
+    files.write("boat.glb", binary);
+    add<Sprite3D>("boat.glb");
+    EXPECT_THAT(pixelAt({20, 40}), IsColor(255, 0, 0));
+
+    const LogCapture log;
+    for (size_t length = 1; length < binary.size(); length += 7) {
+        EXPECT_EQ(Model::parse(asBytes(binary.substr(0, length)), "cut.glb"), nullptr) << length;
+    }
+}
+
 TEST_F(Sprite3DTest, AnimationsBendSkinsAndMoveNodes) {
     auto* boat = add<Sprite3D>("boat.gltf");
     boat->runAction(animate3D(Animation3D::load("boat.gltf"), 0.25F, 0.25F));
