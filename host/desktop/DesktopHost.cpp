@@ -48,8 +48,15 @@ DesktopServices::Setup DesktopHost::makeServicesSetup() {
         if (action == hollimo::PlatformAction::SplashFinished) m_overlay->hideTitle();
     };
     setup.showNotice = [this](const std::string& text) { m_overlay->showNotice(text); };
-    setup.showMessageBox = [this](const MessageBox& box) { return m_window.showMessageBox(box); };
+    setup.showMessageBox = [this](const MessageBox& box) { return showMessageBox(box); };
     return setup;
+}
+
+/// A box that got no answer counts as dismissed, and its text stays for a moment as a notice, so that it is seen.
+int DesktopHost::showMessageBox(const MessageBox& box) {
+    if (const std::optional<int> button = m_window.showMessageBox(box)) return *button;
+    m_overlay->showNotice(box.title.empty() ? box.text : box.title + '\n' + box.text);
+    return static_cast<int>(box.buttons.size()) - 1;
 }
 
 int DesktopHost::run(const DesktopOptions& options, ApplicationEntry entry) {

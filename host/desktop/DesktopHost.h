@@ -23,6 +23,7 @@ private:
 
     int run(const DesktopOptions& options, ApplicationEntry entry);
     DesktopServices::Setup makeServicesSetup();
+    int showMessageBox(const MessageBox& box);
     void runFrames();
     void handleEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);

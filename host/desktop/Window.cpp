@@ -123,7 +123,7 @@ void Window::present() {
     SDL_GL_SwapWindow(m_window);
 }
 
-int Window::showMessageBox(const MessageBox& box) {
+std::optional<int> Window::showMessageBox(const MessageBox& box) {
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (const std::string& text : box.buttons) buttons.push_back({0, static_cast<int>(buttons.size()), text.c_str()});
     const int count = static_cast<int>(buttons.size());
@@ -139,7 +139,7 @@ int Window::showMessageBox(const MessageBox& box) {
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
         engine::logWarning("Can't show the message \"%s\": %s", box.text.c_str(), SDL_GetError());
     }
-    return pressed < 0 ? count - 1 : pressed;
+    return pressed < 0 ? std::nullopt : std::optional(pressed);
 }
 
 }  // namespace host

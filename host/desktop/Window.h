@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -30,8 +31,8 @@ public:
     engine::Size getSize() const;
     /// Shows the frame that has been drawn.
     void present();
-    /// Waits for a button and gives its index; that of the last one when the box is closed or can't be shown.
-    int showMessageBox(const MessageBox& box);
+    /// Waits for a button and gives its index; nothing when the box was closed or this desktop can't show one.
+    std::optional<int> showMessageBox(const MessageBox& box);
 
 private:
     bool connectToDisplay();
