@@ -24,6 +24,7 @@ set(HOLLIMO_STORE_WEB_URL "https://example.com/apps/hollimo" CACHE STRING "The a
 set(HOLLIMO_STORE_WEB_URL_CHINESE "https://example.com/zh/apps/hollimo" CACHE STRING "The same for the Chinese edition")
 set(HOLLIMO_STORE_SEARCH_URL "https://example.com/store/search" CACHE STRING "The store's list of the maker's apps")
 set(HOLLIMO_SOCIAL_APP_ID "example-social" CACHE STRING "The app's identifier on the social network")
+set(HOLLIMO_PARENTS_URL "https://example.com/parents" CACHE STRING "The web page for parents")
 set(HOLLIMO_BANNER_AD_ID "example-banner" CACHE STRING "The banner's ad unit")
 set(HOLLIMO_INTERSTITIAL_AD_ID "example-interstitial" CACHE STRING "The interstitials' ad unit")
 set(HOLLIMO_FEEDBACK_ADDRESS "feedback@example.com" CACHE STRING "Where feedback e-mails go")

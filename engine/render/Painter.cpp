@@ -34,6 +34,11 @@ StandardProgram chooseProgram(const Batch& batch, bool testsAlpha) {
     return batch.tinted ? StandardProgram::TextureColor : StandardProgram::Texture;
 }
 
+Texture::Sampling chooseSampling(const Batch& batch, bool miniature) {
+    if (batch.pixelExact) return Texture::Sampling::PixelExact;
+    return miniature ? Texture::Sampling::Miniature : Texture::Sampling::Normal;
+}
+
 }  // namespace
 
 void Painter::setScreen(const Rect& viewportPixels, const Mat4& projection) {
@@ -50,7 +55,8 @@ void Painter::clear(Color4F color) {
 }
 
 void Painter::pushTarget(RenderTarget* target) {
-    const Texture& texture = *target->getTexture();
+    Texture& texture = *target->getTexture();
+    texture.invalidateMipmaps();
     State state;
     state.target = target;
     state.viewport = {0, 0, texture.getWidth(), texture.getHeight()};
@@ -61,6 +67,12 @@ void Painter::pushTarget(RenderTarget* target) {
 void Painter::pushScissor(const Rect& worldRect) {
     State state = m_states.back();
     state.scissor = toPixels(worldRect);
+    push(state);
+}
+
+void Painter::pushMiniature() {
+    State state = m_states.back();
+    state.miniature = true;
     push(state);
 }
 
@@ -133,7 +145,7 @@ void Painter::uploadGeometry(std::span<const Vertex> vertices, std::span<const u
 
 void Painter::draw(const Batch& batch) {
     if (!useProgram(batch)) return;
-    if (batch.texture) batch.texture->bind(batch.pixelExact);
+    if (batch.texture) batch.texture->bind(chooseSampling(batch, m_states.back().miniature));
     setBlendFunc(batch.opaque && m_blendEquation == BlendEquation::Add ? kBlendReplace : batch.blend);
     bindGeometry(batch.firstVertex);
     const auto count = static_cast<GLsizei>(batch.indexCount);

@@ -30,6 +30,7 @@ public:
     void pushTarget(RenderTarget* target);
     /// The rectangle already lies within any enclosing one.
     void pushScissor(const Rect& worldRect);
+    void pushMiniature();
     /// Until `pop`, drawing changes only the stencil.
     void pushStencilPass(StencilPass pass, float alphaThreshold);
     /// Until `pop`, drawing is confined to the shape that was just added.
@@ -66,6 +67,7 @@ private:
         int stencilDepth = 0;
         std::optional<StencilPass> stencilPass;
         float alphaThreshold = 1;
+        bool miniature = false;
     };
 
     void push(const State& state);

@@ -145,6 +145,11 @@ void Renderer::endScissor() {
     endScope();
 }
 
+void Renderer::beginMiniature(float globalZ) {
+    beginScope(
+        m_scopes.back(), [this] { m_painter->pushMiniature(); }, globalZ);
+}
+
 void Renderer::drawClipped(const std::function<void()>& drawShape, float alphaThreshold,
                            const std::function<void()>& drawContent, float globalZ) {
     const auto changeStencil = [&](Painter::StencilPass pass) {

@@ -51,6 +51,10 @@ public:
     void beginScissor(const Rect& worldRect, float globalZ = 0);
     void endScissor();
 
+    /// For what is drawn at less than half its size: its textures are read through mipmaps, so that it doesn't shimmer.
+    void beginMiniature(float globalZ = 0);
+    void endMiniature() { endScope(); }
+
     /// Runs `drawContent` confined to the pixels that `drawShape` covers with more than `alphaThreshold`. With a
     /// threshold of 1 every covered pixel counts.
     void drawClipped(const std::function<void()>& drawShape, float alphaThreshold,
