@@ -40,6 +40,9 @@ public:
     /// Asks the host to end the program.
     void end() { m_ended = true; }
     bool hasEnded() const { return m_ended; }
+    /// The same, for a game that can't go on.
+    void endInFailure() { m_ended = m_failed = true; }
+    bool hasFailed() const { return m_failed; }
 
     // For the host
 
@@ -77,6 +80,7 @@ private:
     bool m_animating = true;
     bool m_inBackground = false;
     bool m_ended = false;
+    bool m_failed = false;
 };
 
 }  // namespace engine

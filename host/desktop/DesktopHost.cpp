@@ -76,7 +76,8 @@ int DesktopHost::run(const DesktopOptions& options, ApplicationEntry entry) {
     }
     engine::AudioEngine::instance().stopAll();
     director.shutDown();
-    return launched ? EXIT_SUCCESS : refuse("The game could not be started.");
+    if (!launched) return refuse("The game could not be started.");
+    return Director::instance().hasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void DesktopHost::runFrames() {

@@ -207,7 +207,7 @@ void Loading::endForLackOfHouses() {
         format("Hollimo can't go on, because its file %s is missing or damaged.", PBase::getUnreadableLayout().c_str());
     logError("%s", sentence.c_str());
     KVUtils::showMessage(sentence);
-    Director::instance().end();
+    Director::instance().endInFailure();
 }
 
 void Loading::showInterstitial() const {
