@@ -8,6 +8,7 @@ BUTTONS = {
     "game/common/next.png": ("next", GREEN, 112),
     "button/next.png": ("skip", GREEN, 104),
     "button/menu.png": ("menu", ORANGE, 96),
+    "button/menu_opened.png": ("close", ORANGE, 96),
     "button/music_on.png": ("music", ROSE, 88),
     "button/music_off.png": ("mute", GREY, 88),
     "button/music_def_on.png": ("music", BLUE, 88),

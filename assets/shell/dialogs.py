@@ -55,7 +55,7 @@ BOARD_Y = 450
 
 
 def board():
-    peeking = [portrait(who).scale(0.5).rotate(index * 5).at(WIDTH / 2 + index * 116, BOARD_Y - BOARD[1] / 2 - 44)
+    peeking = [portrait(who).scale(0.5).rotate(index * 5).at(WIDTH / 2 + index * 122, BOARD_Y - BOARD[1] / 2 - 35)
                for index, who in ((-2, LEO), (2, NICO), (-1, MEI), (1, ZURI), (0, POPPY))]
     stars = pattern(star(0, 0, 9, SAND.light), WIDTH / 2 - 286, BOARD_Y - 196, 572, 380, 82)
     return group(peeking, panel(*BOARD, rim=SKY, r=56).at(WIDTH / 2, BOARD_Y), stars,

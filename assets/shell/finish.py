@@ -5,9 +5,9 @@ from common.scenery import balloon, bulb, gold_star, scatter, sparkle, sunburst
 from common.widgets import SIGNS, headline, panel, pill_button, ribbon
 
 FOLDER = "game/P036_finish/"
-BOARD_AT, BOARD_SIZE = (WIDTH / 2, 404), (940, 560)
-PERFORMER_X, PODIUM_Y, HALO_Y = 408, 600, 392
-VERDICT_X = 860
+BOARD_AT, BOARD_SIZE = (WIDTH / 2, 400), (960, 600)
+PERFORMER_X, PODIUM_Y, HALO_Y = 424, 586, 376
+VERDICT_X = 866
 HEARTS = ((VERDICT_X - 156, 396, -12), (VERDICT_X, 366, 0), (VERDICT_X + 156, 396, 12))  # x, y, tilt
 HEART_RADIUS = 66
 BUTTON_Y = HEIGHT - 566
@@ -18,7 +18,7 @@ def board():
                         circle(0, 0, 4, SKY.light)], 620, 200, 480, 420, 36, turn=80)
     sockets = [heart(0, 0, HEART_RADIUS + 2, SAND).inside(heart(0, 7, HEART_RADIUS + 2, SAND.light)).rotate(tilt).at(x, y)
                for x, y, tilt in HEARTS]
-    balloons = group(balloon(104, SKY).rotate(-16).at(236, 150), balloon(120, YELLOW).rotate(-4).at(300, 92))
+    balloons = group(balloon(104, SKY).rotate(-16).at(232, 104), balloon(120, YELLOW).rotate(-4).at(304, 70))
     return group(balloons, panel(*BOARD_SIZE, rim=ROSE, r=64).at(*BOARD_AT), confetti, sockets,
                  circle(PERFORMER_X, HALO_Y, 178, GOLD).shaded(7), bulb(6, WHITE).at(0, -166).around(22).at(PERFORMER_X, HALO_Y))
 
@@ -35,8 +35,8 @@ def halo():
     return rig.bake()
 
 
-def words(name, wording, color):
-    banner = ribbon(380, 104, color) + headline(wording, 66, color.shade).at(10, -6)
+def words(name, wording, color, shift=0):
+    banner = ribbon(366, 104, color) + headline(wording, 66, color.shade).at(shift, -6)
     return sprite(name, cutout(f"{FOLDER}{name}.png", banner), at=(VERDICT_X, HEIGHT - 212))
 
 
@@ -67,7 +67,7 @@ layout("game/json/P036_finish.json",
        skeleton("halo", halo(), play="aniIdle", at=(PERFORMER_X, HEIGHT - HALO_Y)),
        sprite("podium", piece(FOLDER + "podium.png", podium())),
        screen("roleLayer", layer("role", at=(PERFORMER_X, HEIGHT - PODIUM_Y), scale=0.8)),
-       screen("UILayer", words("word_01", "太棒了！", ORANGE), words("word_02", "再试一次", BLUE), broken, whole,
+       screen("UILayer", words("word_01", "太棒了！", ORANGE, 16), words("word_02", "再试一次", BLUE), broken, whole,
               choice("button_next", "play", GREEN, VERDICT_X, 280), choice("button_back", "home", ORANGE, VERDICT_X - 128),
               choice("button_ok", "again", GREEN, VERDICT_X + 128)),
        [animation(f"heart{number:02d}", animate(each).set(zoom=0).to(0.22, "quadOut", zoom=1.4).to(0.33, "backOut", zoom=1),

@@ -35,8 +35,8 @@ def show_hall():
     stripes = [polygon([(index * 40 - 20, -236), (index * 40 + 20, -236), (index * 46 + 23, -186),
                         (index * 46 - 23, -186)], color) + ellipse(index * 46, -186, 23, 17, color.shade)
                for index, color in zip(range(-4, 5), (RED, WHITE) * 5)]
-    door = rect(-62, -150, 124, 150, PLUM, (62, 62, 0, 0)).inside(
-        glow(0, -50, 110, YELLOW, 0.9), path("M-62 -150H0Q-8 -70 -62 -40Z", RED).mirrored())
+    door = rect(-62, -150, 124, 150, GOLD, (62, 62, 0, 0)).inside(
+        rect(-62, -150, 124, 150, linear(GOLD, CREAM)), gold_star(20).at(0, -52), path("M-62 -150H0Q-8 -70 -62 -40Z", RED).mirrored())
     window = circle(-126, -104, 30, WHITE) + circle(-126, -104, 23, SKY).lit()
     turret = group(rect(-214, -330, 56, 330, PINK, 8).shaded(8), rect(-197, -304, 22, 40, CREAM, (11, 11, 3, 3)),
                    polygon([(-226, -324), (-186, -404), (-146, -324)], PURPLE, 9).shaded(8), gold_star(15).at(-186, -408))
@@ -51,7 +51,7 @@ def street():
     return group(
         rect(0, 0, WIDTH, PAVEMENT, linear(SKY.light, SKY.pale, CREAM, PEACH.light)), sun(56).at(672, 118),
         skyline(0, WIDTH, 500, tallest=220, seed=4), hills([470, 440, 478, 452, 430, 468], GRASS.light),
-        hills([520, 540, 505, 530, 510], GRASS), tree(330, fruit=RED).at(96, 584), tree(190, LIME.shade).at(640, 560),
+        hills([520, 540, 505, 530, 510], GRASS), tree(330, fruit=RED).at(96, 584), bush(110, LIME.shade).at(590, 560),
         tree(310, fruit=ORANGE).at(1282, 584), fence(0, WIDTH, PAVEMENT + 2, 64),
         bunting((520, 196), (790, 250), 34, 32),
         rect(0, PAVEMENT, WIDTH, ROAD - PAVEMENT, SAND), slabs, rect(0, ROAD - 10, WIDTH, 10, CREAM),
@@ -97,6 +97,7 @@ sign_pictures = [picture(f"{FOLDER}sign/loading_sign{game:03d}.png", (280, 280),
 
 # The car, which faces right
 
+PAINTS = (TEAL, CORAL, GOLD, RED, ORANGE)  # Each stands out from its driver's clothes.
 SEAT = -36
 WHEELS = {"rear": (-132, -54), "front": (146, -54)}
 SHOULDER = (SEAT - body.ARM_X, body.SHOULDER_Y)
@@ -106,7 +107,7 @@ ELBOW = (SEAT - body.ARM_X, body.ELBOW_Y)
 def coachwork(color):
     shell = path("M-226 -70C-240 -150 -206 -186 -150 -186H-126Q-110 -160 -84 -160H56Q74 -160 86 -186"
                  "C190 -186 246 -150 244 -70Q244 -46 220 -46H-204Q-224 -46 -226 -70Z", color, (-232, -186, 478, 140))
-    details = group(rect(-240, -84, 500, 12, WHITE.alpha(0.85)), gold_star(31).bordered(4).at(0, -118),
+    details = group(rect(-240, -84, 500, 12, WHITE.alpha(0.85)), star(0, 0, 33, WHITE).at(0, -118),
                     [circle(*centre, 66, color.dark) for centre in WHEELS.values()],
                     stroke("M110 -168Q170 -166 200 -142", WHITE.alpha(0.55), 9))
     return group(shell.shaded(12).inside(details), ellipse(232, -124, 15, 21, YELLOW).lit(),
@@ -125,7 +126,7 @@ def rider(who):
                  for eyes, mouth in (("open", "grin"), ("happy", "laugh"))},
         "arm": group(body.upper_arm(who), top.sleeve).flip().at(SHOULDER[0], 0),
         "hand": group(body.forearm(who), top.cuff, body.hands(who)["open"]).flip().at(SHOULDER[0], 0),
-        "coachwork": coachwork(who.color),
+        "coachwork": coachwork(PAINTS[who.number - 1]),
     }
 
 
@@ -167,11 +168,11 @@ balloons = group(balloon(74, color).rotate(turn, (0, 96)).at(0, -96)
 
 layout("game/json/P033_loading01.json",
        sprite("bg", picture(FOLDER + "street.png", SCREEN, street())),
-       drifting(1, 110, 110, 170), drifting(2, 790, 64, 150), drifting(3, 1260, 96, 200),
+       drifting(1, 96, 120, 150), drifting(2, 470, 46, 120), drifting(3, 1260, 96, 200),
        sprite("pic", picture(FOLDER + "poster.png", POSTER_SIZE, first_poster()),
               at=(POSTER_AT[0], HEIGHT - POSTER_AT[1])),
        sprite("sign", sign_pictures[0], at=(HALL_X, HEIGHT - SIGN_Y)),
-       sprite("balloons", cutout(FOLDER + "balloons.png", balloons), at=(HALL_X + 186, 222), anchor=(0.5, 0)),
+       sprite("balloons", cutout(FOLDER + "balloons.png", balloons), at=(HALL_X + 196, 190), anchor=(0.5, 0)),
        skeleton("role", car(), play="aniDrive", loop=False, at=PARKING, scale=0.72),
        sprite("verge", piece(FOLDER + "verge.png", verge())),
        health_notice(),

@@ -43,7 +43,6 @@ protected:
     TrialPlayThrough() {
         [[maybe_unused]] static const PLoader kTrial = PLoader::of<TrialPage>(TrialPage::kNumber);
         standIn<GameNumber::Houses>();
-        standIn<GameNumber::Dress>();
         standIn<GameNumber::PosterStudio>();
     }
 

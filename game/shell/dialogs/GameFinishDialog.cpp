@@ -55,7 +55,8 @@ void GameFinishDialog::placePerformer() {
     Node* layer = m_layout->getSubNode("roleLayer");
     if (!placeholder || !layer) return;
 
-    if (Role* performer = engine::create<Role>(GameUtil::getInstance()->getGamePersonTag(), true)) {
+    const int number = GameUtil::getUsefulHouseNumber(GameUtil::getInstance()->getGamePersonTag());
+    if (Role* performer = engine::create<Role>(number, true)) {
         performer->setPosition(placeholder->getPosition());
         performer->setScaleXY(placeholder->getScaleXY());
         layer->addChild(performer, placeholder->getLocalZOrder());
