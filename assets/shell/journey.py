@@ -155,7 +155,7 @@ def car():
              .rotate("body", wobble(2.5, start=2.6, seconds=0.7, cycles=2))
              .rotate("arm", wave(7, 10) + 92).rotate("hand", wave(24, 10) + 34).show("head", (2.7, "happy")))
     for name in WHEELS:
-        drive.rotate(name, keys((0, 0), (0.8, 0), (2.8, 620)))
+        drive.rotate(name, keys((0, 0), (0.8, 0), (2.8, 500)))
     return rig.bake()
 
 
@@ -179,6 +179,6 @@ layout("game/json/P033_loading01.json",
        animation("aniLoading", animate("balloons").sway(5, 3, 2),
                  [animate(f"cloud{index}").to(3, offset=(drift, 0)).to(3, offset=(0, 0))
                   for index, drift in ((1, 30), (2, 44), (3, -36))]),
-       animation("loading", animate("role").set(offset=(-420, 0)).to(2, "sineInOut", offset=(0, 0)),
+       animation("loading", animate("role").set(offset=(-340, 0)).to(2, "sineInOut", offset=(0, 0)),
                  animate("sign").wait(0.5).to(0.3, "backOut", zoom=1.12).to(0.4, zoom=1).wait(0.8)
                  .to(0.3, "backOut", zoom=1.12).to(0.4, zoom=1), seconds=SECONDS, ends=True))
