@@ -30,7 +30,8 @@ def offer(number, sign, color):
                   at=(CARD[0] / 2 + (number - 2) * 220, 112))
 
 
-tape = box(0, 0, 190, 44, YELLOW.alpha(0.9), 4).inside(line([(-110, 24), (-84, -24)], WHITE.alpha(0.6), 9).repeat(8, 28))
+tape = box(0, 0, 190, 44, YELLOW.alpha(0.9), 4).inside(
+    line([(-110, 24), (-84, -24)], WHITE.alpha(0.6), 9).repeat(8, 28))
 
 layout("game/json/snapshot.json",
        layer("card",

@@ -35,16 +35,15 @@ def stage_set():
 def pillar():
     flutes = rect(26, 150, 10, 440, GOLD.shade, 5).repeat(3, 28)
     return group(rect(-10, 0, OPENING + 10, APRON, GOLD).shaded(10), flutes,
-                 rect(-20, 100, OPENING + 34, 32, YELLOW, 12).shaded(6), rect(-20, 610, OPENING + 34, 70, YELLOW, 12).shaded(8))
+                 rect(-20, 100, OPENING + 34, 32, YELLOW, 12).shaded(6),
+                 rect(-20, 610, OPENING + 34, 70, YELLOW, 12).shaded(8))
 
 
 def front_rows():
-    def seat(x, y, size, color):
-        return group(rect(-56, 0, 112, 110, color, (44, 44, 0, 0)).shaded(8), star(0, 34, 13, GOLD)).scale(size).at(x, y)
-
+    seat = rect(-56, 0, 112, 110, PURPLE, (44, 44, 0, 0)).shaded(8) + star(0, 34, 13, GOLD)
     return group(rect(0, APRON - 12, WIDTH, 20, GOLD).shaded(5), rect(0, APRON + 8, WIDTH, HEIGHT - APRON, PLUM),
                  bulb(10).at(WIDTH / 2 - 7 * 84, APRON - 2).repeat(15, 84),
-                 seat(WIDTH / 2 - 5 * 128, 712, 1, PURPLE).repeat(11, 128))
+                 seat.at(WIDTH / 2 - 5 * 128, 712).repeat(11, 128))
 
 
 def curtain():
@@ -60,7 +59,8 @@ def curtain():
         for side, name in ((-1, f"left{index}"), (1, f"right{index}")):
             rig.part(name, cloth.at(side * gathered, 0), (side * gathered, 0))
             way, swing = side * (drawn - gathered), side * (FOLDS - index) / FOLDS
-            closing.move(name, keys((0, 0), (0.7, way))).rotate(name, keys((0, 0), (0.4, -3 * swing), (0.72, swing), (0.9, 0)))
+            closing.move(name, keys((0, 0), (0.7, way)))
+            closing.rotate(name, keys((0, 0), (0.4, -3 * swing), (0.72, swing), (0.9, 0)))
             closed.move(name, way).rotate(name, wave(0.3))
     return rig.bake()
 
@@ -89,8 +89,9 @@ def smiling_star():
     return rig.bake()
 
 
-lanterns = [sprite(f"lantern{index}", cutout(FOLDER + "lantern.png", line([(0, -150), (0, 0)], GOLD, 3), gold_star(30).bordered(3)),
-                   at=(WIDTH / 2 + side * 420, HEIGHT - 50), anchor=(0.5, 1)) for index, side in enumerate((-1, 1))]
+hanging_star = cutout(FOLDER + "lantern.png", line([(0, -150), (0, 0)], GOLD, 3), gold_star(30).bordered(3))
+lanterns = [sprite(f"lantern{index}", hanging_star, at=(WIDTH / 2 + side * 420, HEIGHT - 50), anchor=(0.5, 1))
+            for index, side in enumerate((-1, 1))]
 
 layout("game/json/p034_loading02.json",
        sprite("bg", picture(FOLDER + "theatre.png", SCREEN, stage_set(), front_rows())),

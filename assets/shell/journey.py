@@ -36,10 +36,12 @@ def show_hall():
                         (index * 46 - 23, -186)], color) + ellipse(index * 46, -186, 23, 17, color.shade)
                for index, color in zip(range(-4, 5), (RED, WHITE) * 5)]
     door = rect(-62, -150, 124, 150, GOLD, (62, 62, 0, 0)).inside(
-        rect(-62, -150, 124, 150, linear(GOLD, CREAM)), gold_star(20).at(0, -52), path("M-62 -150H0Q-8 -70 -62 -40Z", RED).mirrored())
+        rect(-62, -150, 124, 150, linear(GOLD, CREAM)), gold_star(20).at(0, -52),
+        path("M-62 -150H0Q-8 -70 -62 -40Z", RED).mirrored())
     window = circle(-126, -104, 30, WHITE) + circle(-126, -104, 23, SKY).lit()
     turret = group(rect(-214, -330, 56, 330, PINK, 8).shaded(8), rect(-197, -304, 22, 40, CREAM, (11, 11, 3, 3)),
-                   polygon([(-226, -324), (-186, -404), (-146, -324)], PURPLE, 9).shaded(8), gold_star(15).at(-186, -408))
+                   polygon([(-226, -324), (-186, -404), (-146, -324)], PURPLE, 9).shaded(8),
+                   gold_star(15).at(-186, -408))
     return group(turret.mirrored(), rect(-176, -350, 352, 350, CREAM, (90, 90, 0, 0)).shaded(10),
                  rect(-176, -40, 352, 40, PEACH), rect(-74, -162, 148, 162, GOLD, (74, 74, 0, 0)), door,
                  window.mirrored(), stripes, rect(-190, -246, 380, 16, GOLD, 8).shaded(4),
@@ -63,7 +65,8 @@ def street():
 def verge():
     blooms = scatter([flower(13, PINK), tuft(24), flower(11, WHITE), tuft(20), flower(12, YELLOW, ORANGE)],
                      10, 752, WIDTH - 20, 12, 34, turn=10)
-    return group(hills([736, 748, 752, 748, 736], GREEN), blooms, bush(250, blossom=YELLOW).at(40, 790).mirrored(WIDTH / 2))
+    return group(hills([736, 748, 752, 748, 736], GREEN), blooms,
+                 bush(250, blossom=YELLOW).at(40, 790).mirrored(WIDTH / 2))
 
 
 def first_poster():
