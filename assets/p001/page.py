@@ -106,7 +106,8 @@ def show():
               number_label("time01_1", "45", at=(52, 0), scale=0.86), at=(226, 712)),
         layer("quantity", sprite("plate", catwalk.PLATE, at=(14, -2)),
               number_label("quantitytxt", "00", at=(-12, 0), scale=0.86),
-              sprite("quantity_1", catwalk.STACK, at=(59.5, 0)), at=(WIDTH - 130, 712)), stage(), album())
+              sprite("quantity_1", catwalk.STACK, at=(59.5, 0)), at=(WIDTH - 130, 712)),
+        stage(), album())
 
 
 TUB = ("bathtub_back", "bathtub")
@@ -121,9 +122,14 @@ def follow_in(node, dx, dy, wait):
     return animate(node).set(offset=(dx, dy)).to(wait, offset=(dx, dy)).to(0.5, "backOut", offset=(0, 0))
 
 
+def hop_out_of_tub(node):
+    up = animate(node).to(0.35, "quadOut", offset=(0, 110), scale=1.1)
+    return up.to(0.45, "bounceOut", at=UNDER_HOOD, scale=1)
+
+
 def fly_onto_stage(node):
-    return (animate(node).set(offset=(-520, -520)).to(0.6, "sineOut", offset=(260, 90)).to(0.45, offset=(-90, 110)).to(
-        0.45, "bounceOut", offset=(0, 0)))
+    swoop = animate(node).set(offset=(-520, -520)).to(0.6, "sineOut", offset=(260, 90)).to(0.45, offset=(-90, 110))
+    return swoop.to(0.45, "bounceOut", offset=(0, 0))
 
 
 def twirl_and_grow(node):
@@ -132,28 +138,19 @@ def twirl_and_grow(node):
 
 
 # Each node's animations stand together: a play takes along every node that has keys both before and after it.
-layout(
-    "game/json/p001_makeup.json", salon(), show(), animation("role01", roll_in("01/role_layer")),
-    animation(
-        "role02",
-        animate("01/role_layer").to(0.35, "quadOut", offset=(0, 110), scale=1.1).to(0.45, "bounceOut", at=UNDER_HOOD,
-                                                                                    scale=1)),
-    animation("bathtub01", map(roll_in, TUB)),
-    animation("bathtub02", (animate(half).to(0.5, "quadIn", offset=(0, -380)) for half in TUB)),
-    animation("barIn01", follow_in("bar_layer_shampoo", 260, 0, 0.6)),
-    animation("barOut01",
-              animate("bar_layer_shampoo").slide_out(260, 0)),
-    animation("water01",
-              animate("water").slide_in(560, 0, 0.6)), animation("blower01",
-                                                                 animate("blower").slide_in(540, 0, 0.6)),
-    animation("hood01", follow_in("hood", 0, 200, 0.5)),
-    animation("hood02",
-              animate("hood").to(0.7, "backOut", offset=(0, HOOD_DOWN - HOOD_UP))),
-    animation("hood03",
-              animate("hood").to(0.6, "backIn", offset=(0, 0))),
-    animation("hairstyle01", follow_in("hairui_layer", 600, 0, 0.5)),
-    animation("role03",
-              animate("02/role_layer").set(offset=(0, 640)).to(0.9, "bounceOut", offset=(0, 0))),
-    animation("show",
-              animate("show_bg").fade_in(0.4), fly_onto_stage("show/photo"), fly_onto_stage("follow_plist"),
-              twirl_and_grow("show/photo")))
+layout("game/json/p001_makeup.json", salon(), show(),
+       animation("role01", roll_in("01/role_layer")),
+       animation("role02", hop_out_of_tub("01/role_layer")),
+       animation("bathtub01", map(roll_in, TUB)),
+       animation("bathtub02", (animate(half).to(0.5, "quadIn", offset=(0, -380)) for half in TUB)),
+       animation("barIn01", follow_in("bar_layer_shampoo", 260, 0, 0.6)),
+       animation("barOut01", animate("bar_layer_shampoo").slide_out(260, 0)),
+       animation("water01", animate("water").slide_in(560, 0, 0.6)),
+       animation("blower01", animate("blower").slide_in(540, 0, 0.6)),
+       animation("hood01", follow_in("hood", 0, 200, 0.5)),
+       animation("hood02", animate("hood").to(0.7, "backOut", offset=(0, HOOD_DOWN - HOOD_UP))),
+       animation("hood03", animate("hood").to(0.6, "backIn", offset=(0, 0))),
+       animation("hairstyle01", follow_in("hairui_layer", 600, 0, 0.5)),
+       animation("role03", animate("02/role_layer").set(offset=(0, 640)).to(0.9, "bounceOut", offset=(0, 0))),
+       animation("show", animate("show_bg").fade_in(0.4), fly_onto_stage("show/photo"), twirl_and_grow("show/photo"),
+                 fly_onto_stage("follow_plist")))
