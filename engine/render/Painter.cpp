@@ -28,9 +28,10 @@ const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-StandardProgram chooseProgram(const Batch& batch, bool testsAlpha) {
+StandardProgram chooseProgram(const Batch& batch, bool testsAlpha, bool miniature) {
     if (testsAlpha) return batch.texture ? StandardProgram::TextureAlphaTest : StandardProgram::ColorAlphaTest;
     if (!batch.texture) return StandardProgram::Color;
+    if (miniature) return StandardProgram::Miniature;
     return batch.tinted ? StandardProgram::TextureColor : StandardProgram::Texture;
 }
 
@@ -158,7 +159,8 @@ bool Painter::useProgram(const Batch& batch) const {
     const State& state = m_states.back();
     const bool testsAlpha = state.alphaThreshold < 1;
     const bool custom = batch.program && !testsAlpha;
-    Program* program = custom ? batch.program.get() : getStandardProgram(chooseProgram(batch, testsAlpha));
+    Program* program =
+        custom ? batch.program.get() : getStandardProgram(chooseProgram(batch, testsAlpha, state.miniature));
     if (!program) return false;
     program->use(state.projection);
     if (testsAlpha) glUniform1f(program->getUniformLocation("u_threshold"), state.alphaThreshold);

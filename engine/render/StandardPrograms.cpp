@@ -26,6 +26,8 @@ constexpr auto kSources = std::to_array<std::string_view>({
            vec4 color = texture2D(u_texture, v_texCoord) * v_color;
            gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
        })",
+    // The bias picks the mipmap that is a little too fine rather than the one that is a little too coarse.
+    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord, -0.5) * v_color; }",
 });
 
 }  // namespace

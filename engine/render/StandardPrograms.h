@@ -18,6 +18,8 @@ enum class StandardProgram {
     TextureAlphaTest,
     /// The brightness of the texture times the vertex colour.
     Gray,
+    /// `TextureColor` for a texture that is read through mipmaps.
+    Miniature,
 };
 
 /// Compiled at its first use and then kept. Null only without a GL context.
