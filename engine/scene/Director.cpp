@@ -134,7 +134,9 @@ void Director::enterBackground() {
 }
 
 void Director::enterForeground() {
-    if (std::exchange(m_inBackground, false) && m_application) m_application->willEnterForeground();
+    if (!std::exchange(m_inBackground, false)) return;
+    if (m_application) m_application->willEnterForeground();
+    EventDispatcher::instance().dispatchCustomEvent({"event_come_to_foreground"});
 }
 
 void Director::shutDown() {

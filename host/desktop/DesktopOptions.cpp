@@ -13,13 +13,9 @@ namespace host {
 std::optional<int> DesktopOptions::parse(int argc, char** argv) {
     dataFolder = GameFolders::getDefaultDataFolder();
     assetsFolder = GameFolders::getDefaultAssetsFolder();
-    const auto readSize = [this](const std::string& text) {
-        windowSize = parseSizeOption(text).value_or(engine::Size());
-        return std::string(windowSize.isEmpty() ? kSizeOptionRule : "");
-    };
 
     CLI::App app("Hollimo, a talent show for small children.", "hollimo");
-    app.add_option("--size", "The size of the window, in pixels")->option_text("WxH")->check(readSize);
+    app.add_option("--size", "The size of the window, in pixels")->option_text("WxH")->check(sizeReader(windowSize));
     app.add_flag("--fullscreen", fullscreen, "Fill the screen");
     app.add_option("--data", dataFolder, "Where progress is kept (" + dataFolder + ")")->option_text("DIR");
     app.add_option("--assets", assetsFolder, "The resource pack (" + assetsFolder + ")")->option_text("DIR");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Geometry.h"
@@ -19,5 +20,13 @@ inline constexpr char kSizeOptionRule[] = "a size looks like 1024x768, with each
 
 /// Reads the value of `--size`; nothing when it breaks the rule above.
 std::optional<engine::Size> parseSizeOption(std::string_view text);
+
+/// The check of a command line's `--size`: it stores the size, or answers with the rule.
+inline auto sizeReader(engine::Size& size) {
+    return [&size](const std::string& text) {
+        size = parseSizeOption(text).value_or(engine::Size());
+        return std::string(size.isEmpty() ? kSizeOptionRule : "");
+    };
+}
 
 }  // namespace host

@@ -7,26 +7,21 @@
 #include "engine/core/Log.h"
 #include "host/headless/Driver.h"
 #include "host/headless/Protocol.h"
+#include "host/services/Screen.h"
 
 int main(int argc, char** argv) {
     host::Driver::Options options;
-    std::vector<int> size{1363, 768};
     bool verbose = false;
 
     CLI::App app("Plays Hollimo without a screen: one command a line in, one line of JSON out.");
     app.add_option("--data", options.dataFolder, "The folder for saved progress")->required()->type_name("DIR");
     app.add_option("--assets", options.assetsFolder, "The resource pack")->type_name("DIR");
-    app.add_option("--size", size, "The screen, in pixels")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::Range(1, 8192))
-        ->type_name("WxH");
+    app.add_option("--size", "The screen, in pixels")->type_name("WxH")->check(host::sizeReader(options.size));
     app.add_option("--seed", options.seed, "Equal seed and input give an equal run");
     app.add_flag("--verbose", verbose, "Show the debug log");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "; see --help.\n"; });
     CLI11_PARSE(app, argc, argv);
-    options.size = {size[0], size[1]};
     engine::setLogVerbose(verbose);
 
     host::Driver driver;
