@@ -5,7 +5,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "framework/platform/KVUtils.h"
 #include "framework/platform/ZVDecryptFileUtils.h"
@@ -13,6 +12,7 @@
 #include "game/data/DebugSwitches.h"
 #include "game/data/config/ConfigLanguageSetting.h"
 #include "game/data/sound/UtilSoundKey.h"
+#include "game/home/Splash.h"
 #include "game/shell/kit/ScreenScale.h"
 #include "game/shell/kit/YVNode.h"
 
@@ -63,7 +63,7 @@ bool GameApplication::didFinishLaunching() {
     KVUtils::setAdsDisabled(false);
 
     Director::instance().setFrameInterval(1.0 / 60);
-    Director::instance().replaceScene(create<Scene>());
+    Director::instance().replaceScene(Splash::createScene());
 
     KVUtils::start();
     KVUtils::randomize();

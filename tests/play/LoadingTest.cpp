@@ -166,8 +166,8 @@ TEST_F(LoadingTest, ANumberWithoutAPageChangesNothing) {
 }
 
 TEST_F(LoadingTest, DamagedLoadingScreensDoNotBlockTheWay) {
-    for (const char* file : {"game/skeleton/loading/goldstar/goldstar.json", "game/skeleton/loading/loadboard/loadboard.json",
-                             "game/json/p034_loading02.json"}) {
+    for (const char* file : {"game/skeleton/loading/goldstar/goldstar.json",
+                             "game/skeleton/loading/loadboard/loadboard.json", "game/json/p034_loading02.json"}) {
         damage(file);
         ASSERT_TRUE(openPage(10)) << file;
         wait(0.2F);
@@ -184,7 +184,6 @@ TEST_F(LoadingTest, APageThatCannotBeBuiltLeadsToTheHouses) {
 TEST_F(LoadingTest, WithoutTheHousesTheGameEndsAndNamesTheFile) {
     ASSERT_TRUE(openPage(10));
     damage("game/json/P032_main.json");
-    damage("game/json/infoDialog.json");
     ASSERT_TRUE(driver.gotoPage(8, 1));
     ASSERT_TRUE(waitUntil([] { return Director::instance().hasEnded(); }));
     EXPECT_TRUE(Director::instance().hasFailed());

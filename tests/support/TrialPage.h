@@ -42,7 +42,6 @@ class TrialPlayThrough : public PlayThrough {
 protected:
     TrialPlayThrough() {
         [[maybe_unused]] static const PLoader kTrial = PLoader::of<TrialPage>(TrialPage::kNumber);
-        standIn<GameNumber::Houses>();
         standIn<GameNumber::PosterStudio>();
     }
 
@@ -72,11 +71,13 @@ protected:
 private:
     template <GameNumber number>
     static void standIn() {
-        static const PLoader kLoader(number, [](void* data) -> Node* {
-            TrialPage::s_passesFor = number;
-            TrialPage::s_layout = number == GameNumber::Houses ? "game/json/infoDialog.json" : TrialPage::s_layout;
-            return TrialPage::createSceneNode(data);
-        }, nullptr);
+        static const PLoader kLoader(
+            number,
+            [](void* data) -> Node* {
+                TrialPage::s_passesFor = number;
+                return TrialPage::createSceneNode(data);
+            },
+            nullptr);
     }
 };
 

@@ -23,7 +23,8 @@ class RoomScrollManager;
 class Room : public KVLayer, public ToNumberComplete {
 public:
     /// Takes the place of the layer "roomLayer_NN" in the page's layout, which becomes its child.
-    /// False, with the layout as it was, for a number that is no house or a layout without that layer.
+    /// False for a number that is no house, and for a layout without that layer or without its "posLayer" or
+    /// "propLayer".
     bool init(int house, P032* page);
 
     int getIndex() const { return m_index; }
@@ -98,6 +99,8 @@ public:
     bool onRoleWillMoveTo(Node* role, KVTouchEvent* event);
     void onRoleTouchEnd(Node* role, KVTouchEvent* event);
 
+    void visit(Renderer& renderer, const Mat4& parentToWorld) override;
+
 private:
     enum class Phase { Closed, Opening, Open, Leaving };
     /// Whether a dragged thing may go down over the house's lower edge, where the bar is.
@@ -127,7 +130,7 @@ private:
     bool isPrepStarFinish() const { return m_prepStarFinish; }
 
     void openGiftBox();
-    void onGiftBoxComplete(int track, int loops);
+    void onGiftBoxComplete(int track);
     void unpackGift();
     void openGiftWithNewItem();
     void prepareGiftItemReadyCall();
@@ -148,11 +151,11 @@ private:
     // The bar's items (RoomBarTouch.cpp)
 
     void liftItem(DScrollItem* item, KVTouchEvent* event);
+    void carryItem(DScrollItem* item, const KVTouchEvent* event);
     void doScrollItemClicked(DScrollItem* item);
     void doGameItemClicked(DScrollItem* item);
     void doPaperAndPropClickedEnd(DScrollItem* item);
     void doScrollItemDragEnd(DScrollItem* item);
-    void useItem(DScrollItem* item);
     void doPaperItemDragEnd(DScrollItem* item);
     void doPropItemDragEnd(DScrollItem* item);
     void delayResumeScroll(float seconds);

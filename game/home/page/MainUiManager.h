@@ -61,7 +61,7 @@ private:
     void autoSetHeadSprite();
     void setBarPer(float fraction);
     void setLabelWords();
-    bool canCount() const { return m_info.need > 0; }
+    bool canCount() const;
     void updateLvIncrease(float seconds);
     void lvUp();
     void hideLvUpParticle();

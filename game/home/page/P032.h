@@ -25,6 +25,9 @@ struct P032Util : Singleton<P032Util> {
 /// passes messages between the houses and its four managers.
 class P032 : public PBase {
 public:
+    /// From the edges of the screen to the buttons in its corners.
+    static constexpr float kButtonMargin = 20;
+
     P032();
     ~P032() override;
 

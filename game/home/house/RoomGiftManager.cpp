@@ -1,0 +1,107 @@
+#include "game/home/house/RoomGiftManager.h"
+
+#include "engine/actions/Actions.h"
+#include "game/data/progress/DataUtil.h"
+#include "game/data/progress/GiftData.h"
+#include "game/home/house/Room.h"
+#include "game/home/page/P032Sound.h"
+#include "game/shell/kit/YVGet.h"
+#include "game/shell/kit/YVParticle.h"
+
+namespace hollimo {
+
+bool RoomGiftManager::init(Room* room) {
+    if (!initManager(room) || !room->getPosLayer()) return false;
+    m_posLayer = room->getPosLayer();
+    addTouchLayer();
+    addGiftBox();
+    setGiftVisible(false);
+    if (!isUsefulGift()) return true;
+
+    m_gift->setSkin("giftbox" + to1Number(GiftData::getInstance()->getGiftGame(getHouseIndex())));
+    m_gift->stopAllAnimation();
+    m_gift->setToSetupPose();
+
+    const GameUtil* game = GameUtil::getInstance();
+    const bool comesByCar =
+        game->getGamePersonTag() == getHouseIndex() && GameUtil::isUsefulGameNumber(game->getLastGameIndex());
+    if (!comesByCar) showWaitingGift();
+    return true;
+}
+
+void RoomGiftManager::addGiftBox() {
+    const int z = getRoomUtil()->getGiftInPosLayerZoder();
+    m_gift = KVSkeletonAnimation::createWithFile(RoomUtil::kGiftSkeleton);
+    m_gift->setName("giftBox");
+    m_gift->setEventListener([this](int, const skeletal::Event& event) { giftEventListener(event); });
+    if (const Node* place = YVGet::node("giftPos", m_posLayer)) m_gift->setPosition(place->getPosition());
+    m_gift->setScale(getRoomUtil()->getGiftInSamllRoomScale());
+    m_gift->saveCurrentPosition();
+    m_gift->playAnimation("aniIdle", true);
+    m_posLayer->addChild(m_gift, z);
+
+    m_glitter = create<KVSprite>();
+    m_glitter->setPosition(m_gift->getPosition());
+    m_glitter->followNode(m_gift);
+    m_posLayer->addChild(m_glitter, z - 1);
+    YVParticle::add(RoomUtil::kGlitterParticle, m_glitter);
+}
+
+bool RoomGiftManager::isUsefulGift() const {
+    return GameUtil::isUsefulLevelUpNumber(GiftData::getInstance()->getGiftLevel(getHouseIndex()));
+}
+
+bool RoomGiftManager::isGiftHasNewPropOrPaper() const {
+    return DataUtil::isUsefulGiftTypeNumber(GiftData::getInstance()->getGiftType(getHouseIndex()));
+}
+
+// Waiting
+
+void RoomGiftManager::doCarGiftMoveIn() {
+    if (GameUtil::getInstance()->getGamePersonTag() == getHouseIndex()) showWaitingGift();
+}
+
+void RoomGiftManager::showWaitingGift() {
+    setGiftVisible(true);
+    runGiftIdleAction();
+}
+
+void RoomGiftManager::setGiftVisible(bool visible) {
+    m_gift->setVisible(visible);
+    m_glitter->setVisible(visible);
+}
+
+void RoomGiftManager::runGiftIdleAction() {
+    constexpr Vec2 kBob{0, 70};
+    constexpr float kBobTime = 1.33F;
+    const Vec2 rest = m_gift->getSavedPosition();
+    const auto floatTo = [](Vec2 place) { return eased(Ease::SineInOut, moveTo(kBobTime, place)); };
+    m_gift->stopAllActions();
+    m_gift->setPosition(rest);
+    m_gift->runAction(repeatForever(sequence(floatTo(rest + kBob), floatTo(rest))));
+}
+
+// Opening
+
+void RoomGiftManager::onScaleBigBegin(float seconds) {
+    m_gift->runAction(scaleTo(seconds, getRoomUtil()->getGiftInBigRoomScale()));
+}
+
+bool RoomGiftManager::open() {
+    P032Sound::getInstance()->play(UtilSoundKey::m_common002);
+    return m_gift->playAnimation(kOpenAnimation) != nullptr;
+}
+
+void RoomGiftManager::giftEventListener(const skeletal::Event& event) {
+    if (event.name != "open") return;
+    YVParticle::add_WPos("particles/boom_gift.plist", m_posLayer, getRoomUtil()->getGiftBoomParticleInPosLayerZoder(),
+                         getGiftWPos());
+}
+
+void RoomGiftManager::openFinish() {
+    m_gift->stopAllActions();
+    setGiftVisible(false);
+    m_glitter->followNode(nullptr);
+}
+
+}  // namespace hollimo
