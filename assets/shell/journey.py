@@ -4,6 +4,7 @@ from baker import *
 from common.scenery import (balloon, bulb, bunting, bush, cloud, fence, flower, gold_star, hills,
                             scatter, skyline, sparkle, sun, sunburst, tree, tuft)
 from common.title import logo
+from house.games import GAMES
 from performers import body
 from performers.cast import CAST, POPPY, ZURI
 from performers.portraits import bodice_drawing, portrait, standing
@@ -78,25 +79,17 @@ def first_poster():
                  ellipse(width / 2, height + 10, 210, 56, LILAC), logo().scale(0.4).at(width / 2, 52),
                  standing(ZURI).scale(0.4).at(192, 316), standing(POPPY, arms=cheering).scale(0.44).at(86, 322))
 
-# The signs of the six games
+# The signs of the six games, with the emblems that the child has just touched in the house
 
 
-def sign(color, *things):
+def sign(game):
     return group(circle(0, 0, 132, GOLD).shaded(8), bulb(7, WHITE).at(0, -118).around(18),
-                 circle(0, 0, 104, color.pale).inside(sunburst(110, color.light.alpha(0.5), 10)),
-                 group(things).bordered(5))
+                 circle(0, 0, 104, game.color.pale).inside(sunburst(110, game.color.light.alpha(0.5), 10)),
+                 game.emblem(148).bordered(5))
 
 
-SIGNS = (
-    sign(ROSE, emoji("lotion-bottle", 122).rotate(-12).at(-36, -4), emoji("scissors", 112).rotate(14).at(34, 12)),
-    sign(GREEN, emoji("chequered-flag", 74).at(34, -40), emoji("kick-scooter", 138).at(0, 0)),
-    sign(SKY, emoji("camera-with-flash", 142).rotate(-6).at(0, -6)),
-    sign(ORANGE, emoji("framed-picture", 118).rotate(-8).at(-14, -14), emoji("artist-palette", 88).at(34, 34)),
-    sign(PURPLE, emoji("top-hat", 122).rotate(-12).at(-16, 4), emoji("magic-wand", 104).at(28, 0)),
-    sign(BLUE, emoji("gem-stone", 140).at(0, 10), sparkle(22, YELLOW).at(56, -52), sparkle(14, YELLOW).at(-58, 40)),
-)
-sign_pictures = [picture(f"{FOLDER}sign/loading_sign{game:03d}.png", (280, 280), drawing, centred=True)
-                 for game, drawing in enumerate(SIGNS, 1)]
+sign_pictures = [picture(f"{FOLDER}sign/loading_sign{game.number:03d}.png", (280, 280), sign(game), centred=True)
+                 for game in GAMES]
 
 # The car, which faces right
 

@@ -187,7 +187,7 @@ TEST_F(LoadingTest, WithoutTheHousesTheGameEndsAndNamesTheFile) {
     ASSERT_TRUE(driver.gotoPage(8, 1));
     ASSERT_TRUE(waitUntil([] { return Director::instance().hasEnded(); }));
     EXPECT_TRUE(Director::instance().hasFailed());
-    EXPECT_THAT(takeSent(PlatformAction::Message), Contains(HasSubstr(".json is missing or damaged")));
+    EXPECT_THAT(takeSent(PlatformAction::Message), Contains(HasSubstr("P032_main.json is missing or damaged")));
 }
 
 TEST_F(LoadingTest, TheIntroMovieLeadsToTheHouses) {

@@ -1,5 +1,6 @@
 #include "engine/scene/View.h"
 #include "framework/nodes/KVButton.h"
+#include "game/home/bar/DScrollLayer.h"
 #include "game/shell/hints/TipArrowSprite.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TrialPage.h"
@@ -31,6 +32,22 @@ TEST_F(PageBaseTest, OtherPagesHaveTheMenuAndNoWayBack) {
     pressBack();
     wait(2);
     EXPECT_EQ(driver.getPage(), 11);
+}
+
+TEST_F(PageBaseTest, TheItemBarOfTheFirstTestPageRollsInAndBack) {
+    ASSERT_TRUE(openPage(9));
+    const DScrollLayer* bar = findAllOf<DScrollLayer>().at(0);
+    const auto isRolling = [&] {
+        const RefPtr<DScrollItem> item = bar->getItems().at(0);
+        const float before = item->getPositionX();
+        frames();
+        return item->getPositionX() != before;
+    };
+    EXPECT_FALSE(isRolling());
+    EXPECT_TRUE(waitUntil(isRolling, 0.5F));
+    wait(7);
+    EXPECT_FALSE(isRolling());
+    EXPECT_TRUE(waitUntil(isRolling, 1.5F));
 }
 
 TEST_F(PageBaseTest, TheNextButtonWorksOnlyWhileItIsOffered) {
