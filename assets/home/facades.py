@@ -101,7 +101,7 @@ def beach_cabin():
                        polygon([(-22, -69), (0, -90), (22, -69)], RED, 5).shaded(4))
     waves = circle(-HALF, 116, 14, TEAL).repeat(15, 24) + circle(12 - HALF, 123, 14, SKY.light).repeat(15, 24)
     return group(walls(MINT, GREEN, rect(-HALF, EAVES, 2 * HALF, 3, WHITE.alpha(0.6)).repeat(13, 0, 16), waves),
-                 lighthouse.scale(0.9).at(130, -146), awning, box(0, -158, 276, 11, GREEN.dark, 6),
+                 lighthouse.scale(0.9).at(116, -148), awning, box(0, -158, 276, 11, GREEN.dark, 6),
                  emoji("ring-buoy", 58).shadowed(0, 3).at(0, -142))
 
 

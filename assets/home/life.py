@@ -73,8 +73,8 @@ def sights():
         ellipse(0, -2, 28, 52, WHITE), ellipse(0, -2, 11, 52, RED)).shaded(7)
     basket = group(line([(-10, 44), (-9, 60)], BROWN, 2).mirrored(), emoji("rabbit-face", 22).at(0, 52),
                    rect(-13, 59, 26, 16, WOOD, (2, 2, 7, 7)).shaded(3))
-    rig.part("balloon", (basket + envelope).at(84, 216), pivot=(84, 200))
-    day.move("balloon", wave(12), wave(12, 3)).rotate("balloon", wave(3, 4))
+    rig.part("balloon", (basket + envelope).at(58, 190), pivot=(58, 174))
+    day.move("balloon", wave(8), wave(12, 3)).rotate("balloon", wave(3, 4))
 
     for index, (x, y) in enumerate(((130, 420), (560, 384), (850, 384))):
         name = f"butterfly{index}"

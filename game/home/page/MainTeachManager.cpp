@@ -82,6 +82,7 @@ bool MainTeachManager::beginTeach() {
 }
 
 void MainTeachManager::updateRender() {
+    if (std::exchange(m_drawnScale, m_mask->getScale()) == m_mask->getScale()) return;
     m_overlay->beginWithClear(kDarkness);
     YVNode::visit_node(m_mask, false);
     m_overlay->end();

@@ -31,6 +31,8 @@ private:
     /// The darkness, and the spot that is rubbed out of it.
     RefPtr<RenderTexture> m_overlay;
     RefPtr<KVSprite> m_mask;
+    /// The spot's scale in the overlay, which is not drawn again while that stays.
+    float m_drawnScale = 0;
 };
 
 }  // namespace hollimo

@@ -92,6 +92,23 @@ TEST_F(Desktop, ARealClickReachesANodeAndEscapeEndsTheGameWithItsProgressSaved) 
     EXPECT_TRUE(start().waitForLine("ready after 1 clicks"));
 }
 
+TEST_F(Desktop, TheRealGameLeadsFromItsTitleIntoAHouse) {
+    const auto isCurtain = AllOf(Field(&Color4B::r, Gt(200)), Field(&Color4B::g, Lt(100)));
+    const auto isDimmedSky = AllOf(Field(&Color4B::r, Lt(70)), Field(&Color4B::b, AllOf(Gt(80), Lt(120))));
+    const Matcher<Color4B> isBackButton = IsColor(255, 159, 61);
+    startDisplay();
+    Process game(HOLLIMO_DESKTOP_GAME " --size 800x800");
+    ASSERT_TRUE(comesToShow(400, 104, isCurtain)) << "the title";
+    ASSERT_TRUE(comesToShow(620, 102, isDimmedSky)) << "the hint";
+
+    // The first house takes no click until the spot has closed on it.
+    for (int click = 0; click < 100 && !isBackButton.Matches(pixelAt(50, 132)); ++click)
+        xdotool("mousemove 400 500 click 1 sleep 0.3");
+    EXPECT_THAT(pixelAt(50, 132), isBackButton);
+    game.terminate();
+    EXPECT_EQ(game.waitForStatus(), 0);
+}
+
 TEST_F(Desktop, AResizedWindowKeepsItsShapeAndAHiddenOneIsInTheBackground) {
     startDisplay();
     Process game = start();
