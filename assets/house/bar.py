@@ -64,4 +64,4 @@ for game in GAMES:
     picture(f"{ITEMS}Gift/{name}", ITEM_SIZE, polygon([(-49, 12), (0, -30), (49, 12), (49, 47), (-49, 47)], game.color.shade, 6), centred=True)
     icon(f"{ITEMS}Star/{name}", star_item(game))
     icon(f"{ITEMS}Prop/Util/Icon/{name}", badge(game))
-    cutout(f"{ITEMS}Prop/Util/Prop/{name}", badge(game).bordered(4))
+    cutout(f"{ITEMS}Prop/Util/Prop/{name}", badge(game).bordered(4).shadowed(1, 4, 0.14))

@@ -39,7 +39,7 @@ DECORS = (
           tiles(SILVER.light, SKY.light), BLUE, WHITE, night_sky() + planet(46, ORANGE, YELLOW).at(-44, -34) + earth(86).at(70, 104)),
     Decor(wall(linear(NIGHT, INDIGO), strewn([circle(0, 0, 3, WHITE), sparkle(10, SKY.light), circle(0, 0, 2, LILAC)], 120),
                constellation([(230, 300), (290, 270), (350, 300), (420, 290), (440, 350), (370, 366), (350, 300)]),
-               constellation([(900, 230), (950, 290), (1010, 250), (1060, 300), (1130, 240)]), emoji("comet", 80).at(1270, 220),
+               constellation([(900, 230), (950, 290), (1010, 250), (1060, 300), (1130, 240)]), emoji("comet", 80).at(150, 220),
                hills([450, 420, 470, 430, 460], LILAC, FLOOR)),
           ground(LILAC.light, crater(LILAC.light), 16), PURPLE, LILAC.pale, night_sky(PLUM, ROSE) + planet(74, MINT, CREAM).at(10, 10), planet(19, ORANGE, YELLOW)),
     Decor(wall(linear(YELLOW.pale, PEACH.light), cloud(170).at(130, 190), cloud(140).at(1240, 210), volcano().at(1010, 470), hills([420, 380, 450, 440, 390], LIME.light, FLOOR),
@@ -114,7 +114,7 @@ def dinosaur():
     spikes = [polygon([(-14, 4), (0, -24), (14, 4)], ORANGE, 5).rotate(turn).at(x, y) for x, y, turn in ((-12, -100, 10), (16, -80, 55), (26, -44, 75), (40, -8, 55), (66, 26, 35))]
     body = blob([(-30, -104), (16, -80), (26, -20), (66, 28), (116, 22), (116, 22), (70, 74), (-10, 88), (-46, 40), (-36, -22), (-86, -36), (-86, -84)], GREEN)
     return group(spikes, rect(-46, 64, 44, 40, GREEN.shade, (22, 8, 8, 8)), body.shaded(9).inside(ellipse(-38, 38, 30, 46, LIME.light), circle(22, 14, 7, GRASS), circle(44, 38, 9, GRASS)),
-                 rect(2, 62, 50, 44, GREEN.shade, (22, 14, 8, 8)), line([(-6, 8), (-28, 24)], GREEN.shade, 15), eye(-32, -72, 8), cheek(-16, -52), circle(-76, -72, 3, GREEN.dark), curve([(-84, -50), (-60, -43), (-38, -48)], INK, 3.5))
+                 rect(2, 62, 50, 44, GREEN.shade, (22, 14, 8, 8)), line([(-6, 8), (-28, 24)], GREEN.shade, 15), eye(-32, -72, 8), cheek(-16, -52), circle(-76, -72, 3, GREEN.dark), curve([(-82, -52), (-60, -42), (-40, -50), (-36, -55)], INK, 3.5))
 
 
 def moon_lamp():

@@ -71,7 +71,7 @@ def tea_cabinet(decor):
     vase = blob([(-12, -74), (12, -74), (12, -56), (30, -30), (16, 0), (-16, 0), (-30, -30), (-12, -56)], WHITE).inside(blossom(15, BLUE).at(0, -28))
     return group(floor_shadow(310), rect(-124, -26, 28, 26, decor.accent.dark, 7).mirrored(), rect(-132, -134, 264, 114, decor.accent, 10).shaded(8),
                  door.mirrored(), circle(0, -76, 19, GOLD), box(0, -76, 3, 38, GOLD.dark), stroke("M-152 -150Q-148 -136 -128 -136H128Q148 -136 152 -150", decor.accent.dark, 15),
-                 branch().scale(0.5).rotate(-104).at(88, -208), vase.at(88, -143))
+                 branch().scale(0.5).rotate(-104).at(-84, -208), vase.at(-84, -143))
 
 
 def scroll(decor):
@@ -80,12 +80,12 @@ def scroll(decor):
 
 
 def furnish(decor):
-    mat = group(circle(0, 0, 310, decor.accent), circle(0, 0, 270, decor.accent.pale), blossom(210, WHITE))
+    mat = group(circle(0, 0, 310, decor.accent), circle(0, 0, 270, decor.accent.pale), blossom(220, PINK))
     beam = rect(0, 0, WIDTH, 36, decor.trim.shade) + rect(30, 36, 34, 16, decor.trim.dark, (0, 0, 8, 8)).repeat(11, 127)
     return group(rug(mat), paper_screen(decor).at(106, 280).mirrored(CENTRE_X), moon_gate(decor).at(CENTRE_X, 250),
                  (line([(446, 30), (446, 90)], BROWN, 3) + lantern(74).at(446, 120)).mirrored(CENTRE_X), beam,
                  scroll(decor).at(310, 210), tea_cabinet(decor).at(1030, 552), pot_plant(decor.accent).scale(1.5).at(200, 560),
-                 shelf(1050, 200, 150, decor.trim, emoji("folding-hand-fan", 62), books(TEAL, GOLD)))
+                 shelf(1040, 180, 150, decor.trim, emoji("folding-hand-fan", 62), books(TEAL, GOLD)))
 
 
 # Props

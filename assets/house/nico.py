@@ -44,8 +44,8 @@ DECORS = (
                [seaweed(80 + x % 70, (MINT, TEAL.light, GRASS.light)[x % 3]).at(x, FLOOR) for x in range(20, WIDTH, 58)]),
           ground(SAND.light, [starfish(15, CORAL.light), ellipse(0, 0, 9, 4, SAND.shade), seashell(22, PINK)]), TEAL, CREAM, evening_sky() + sea(LILAC), fish(ORANGE).fit(58)),
     Decor(wall(CREAM, stripes(SAND.alpha(0.5), 3, 124), rect(0, 60, WIDTH, 3, SAND.alpha(0.5)).repeat(4, 0, 124),
-               [group(scallop(0, 0, 90, 7, SAND).scale(1, 0.42), emoji("palm-tree", 84).hazy(CREAM, 0.25).at(0, -36)).at(x, y) for x, y in ((110, 300), (1010, 330), (1290, 150))],
-               curve([(180, 320), (290, 360), (400, 290), (560, 420), (850, 420), (930, 350)], CORAL, 6, (10, 16)), box(0, 0, 46, 11, RED, 5).rotate(45).around(4).at(1060, 340),
+               [group(scallop(0, 0, 90, 7, SAND).scale(1, 0.42), emoji("palm-tree", 84).hazy(CREAM, 0.25).at(0, -36)).at(x, y) for x, y in ((400, 370), (1190, 130), (980, 190))],
+               curve([(500, 390), (600, 412), (760, 404), (880, 414), (950, 350)], CORAL, 6, (10, 16)), box(0, 0, 46, 11, RED, 5).rotate(45).around(4).at(980, 316),
                waves(430, SKY.light), waves(462, SKY).at(-31, 0)),
           floorboards(FLOOR, BROWN.light), RED.mix(CORAL), WOOD, moonlit_sky() + sea(INDIGO.light), emoji("palm-tree", 54)),
 )
@@ -60,8 +60,11 @@ def ship_wheel():
 
 
 def net():
-    mesh = [line([(0, 0), polar(250, turn)], SAND.shade, 4) for turn in range(94, 180, 14)] + [arc(0, 0, radius, 90, 180, SAND.shade, 4) for radius in range(50, 251, 40)]
-    return group(mesh, starfish(26).at(170, 110), seashell(36, PINK).rotate(-20).at(80, 200), circle(216, 40, 15, TEAL.light).shiny())
+    """A fishing net slung across the corner, with its floats."""
+    sling = path("M0 0H290Q240 230 0 270Z", WHITE.alpha(0.25))
+    mesh = line([(-300, 0), (0, 300)], WOOD.light, 4).repeat(13, 46) + line([(0, 0), (-300, 300)], WOOD.light, 4).repeat(13, 46)
+    floats = [circle(x, y, 14, color).lit() for x, y, color in ((272, 62, RED), (210, 166, WHITE), (104, 240, RED))]
+    return group(sling.inside(mesh), stroke("M290 0Q240 230 0 270", WOOD, 8), floats, starfish(28).at(160, 100), seashell(40, PINK).rotate(-20).at(70, 190))
 
 
 def boat_bed(decor):
@@ -84,7 +87,7 @@ def furnish(decor):
     bars = box(-64, 0, 10, 260, WHITE).mirrored()
     return group(rug(mat, 580), window(box(0, 0, 390, 236, WHITE, 30), decor.view, WHITE, bars).at(CENTRE_X, 244), box(CENTRE_X, 372, 440, 20, WOOD, 10).shadowed(),
                  seashell(34, PEACH).at(540, 358), net(), bunting((330, 22), (1030, 22), 42, 40, (RED, WHITE, BLUE, YELLOW)), rect(0, 0, WIDTH, 26, decor.trim.shade),
-                 ship_wheel().at(366, 196), life_ring(42).shadowed(2, 5, 0.12).at(1270, 270), barrel().at(170, 556), boat_bed(decor).at(1120, 572))
+                 ship_wheel().at(380, 200), life_ring(42).shadowed(2, 5, 0.12).at(1270, 270), barrel().at(170, 556), boat_bed(decor).at(1120, 572))
 
 
 # Props

@@ -27,13 +27,13 @@ DECORS = (
     Decor(wall(linear(LILAC, PINK.pale), strewn([star(0, 0, 14, YELLOW.pale), sparkle(11)], 60),
                rainbow(330, 26).hazy(WHITE, 0.35).at(1090, 500), rainbow(200, 18).hazy(WHITE, 0.35).at(330, 500),
                cloud(250).at(60, 470).repeat(7, 215)),
-          tiles(LILAC.pale, WHITE), PURPLE.light, LILAC.light, moonlit_sky() + land([80, 50, 90], PURPLE),
+          tiles(LILAC.light, LILAC.pale), PURPLE.light, LILAC.light, moonlit_sky() + land([80, 50, 90], PURPLE),
           rainbow(34, 5).at(0, 14)),
 )
 
 
 def arched_window(decor):
-    opening = rect(-125, -150, 250, 280, WHITE, (125, 125, 8, 8))
+    opening = rect(-125, -160, 250, 290, WHITE, 8)
     drape = path("M-176 -176H-50Q-66 -30 -146 30Q-126 90 -124 150H-182Q-186 80 -172 30Z", decor.accent)
     folds = [stroke(f"M{x} -176Q{x - 6} -40 -160 30L{x / 3 - 116} 150", decor.accent.shade, 6) for x in (-92, -134)]
     return group(window(opening, decor.view, WHITE, [box(0, 0, 10, 320, WHITE), box(0, -20, 260, 10, WHITE)]),
@@ -42,21 +42,22 @@ def arched_window(decor):
 
 
 def canopy_bed(decor):
-    veil = path("M120 -420Q60 -240 -70 -120L-30 -60H240Q220 -260 150 -420Z", WHITE.alpha(0.6))
+    veil = path("M118 -420Q60 -240 -70 -120L-30 -60H240Q220 -260 152 -420Z", decor.accent.mix(WHITE, 0.3).alpha(0.85))
+    folds = [stroke(f"M135 -420Q{(135 + x) / 2 + 14} -250 {x} -60", WHITE.alpha(0.5), 7) for x in (-20, 60, 130, 200)]
     crown = polygon([(96, -412), (88, -462), (114, -442), (135, -476), (156, -442), (182, -462), (174, -412)], GOLD, 5)
-    quilt = rect(-170, -134, 250, 96, decor.accent, (26, 12, 12, 12))
-    frill = circle(-154, -40, 17, WHITE).repeat(11, 32)
-    return group(floor_shadow(440), veil, crown.shaded(6), heart(135, -430, 9, BERRY),
-                 rect(-180, -112, 360, 72, CREAM, 16), frill, pillow().rotate(-14).at(114, -140),
-                 quilt.inside(pattern(heart(0, 0, 11, WHITE.alpha(0.7)), -170, -116, 250, 96, 50), rect(48, -140, 40, 110, WHITE)),
-                 rect(-198, -158, 30, 158, WHITE, 14).shaded(7), rect(168, -226, 30, 226, WHITE, 14).shaded(7),
+    quilt = rect(-170, -134, 250, 88, decor.accent, (26, 12, 12, 12))
+    frill = circle(-152, -46, 15, WHITE).repeat(9, 27)
+    return group(floor_shadow(440), veil.inside(folds), crown.shaded(6), heart(135, -430, 9, BERRY),
+                 rect(-180, -66, 360, 46, GOLD.light, 10), rect(-180, -112, 360, 62, SKY.pale, 16), pillow().rotate(-14).at(114, -140),
+                 frill, quilt.inside(pattern(heart(0, 0, 11, WHITE.alpha(0.7)), -170, -116, 250, 96, 50), rect(48, -140, 40, 110, decor.accent.pale)),
+                 rect(-198, -158, 30, 158, GOLD, 14).shaded(7), rect(168, -226, 30, 226, GOLD, 14).shaded(7),
                  heart(-183, -170, 22, decor.accent.shade).lit(), heart(183, -238, 22, decor.accent.shade).lit())
 
 
 def dressing_table(decor):
     glass = ellipse(0, -262, 56, 72, SKY.pale).inside(line([(-40, -250), (10, -320)], WHITE, 14), line([(-24, -226), (40, -312)], WHITE, 6))
     return group(box(0, -176, 26, 40, GOLD), ellipse(0, -262, 68, 84, GOLD).shaded(6), glass, bow(62, decor.accent.shade).at(0, -344),
-                 drawers(190, 165, WHITE, decor.accent.light, heart(0, 0, 9, GOLD)), pot_plant(LILAC).scale(0.55).at(-76, -170))
+                 drawers(190, 165, decor.accent, decor.accent.pale, heart(0, 0, 9, GOLD)), pot_plant(LILAC).scale(0.55).at(-76, -170))
 
 
 def furnish(decor):

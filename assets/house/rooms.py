@@ -54,7 +54,7 @@ def bake_room(number, room):
         picture(f"{papers}Icon/{index:03d}.png", (100, 96), paper_roll(decor), centred=True)
     for index, draw in enumerate(room.PROPS, 1):
         prop = draw()
-        cutout(f"{props}Prop/{index:03d}.png", prop.bordered(4))
+        cutout(f"{props}Prop/{index:03d}.png", prop.bordered(4).shadowed(1, 4, 0.14))
         icon(f"{props}Icon/{index:03d}.png", prop)
     sound_box = room.sound_box()
     bake_sound_box(number, sound_box)
