@@ -147,7 +147,7 @@ furniture = group(
                                                                                                    MINT)).at(1040, 216),
     shelf(250, emoji("teddy-bear", 80), jar(44, 62, SKY), emoji("tulip", 74), jar(52, 44, YELLOW, ROSE)).at(1040, 340),
     hair_poster().at(1274, 264),
-    counter().at(1046, 664),
+    counter().at(1010, 664),
     plant(200).at(1296, 690),
     plant(150).at(74, 668), ground_shadow(226, 660, 150),
     towels(ROSE.light, WHITE, LILAC).at(226, 600),
