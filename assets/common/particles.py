@@ -124,9 +124,9 @@ trail("dash_tail", STAR, 40, 32, 0.8, angle=(180, 12), speed=(330, 90), area=(10
 burst("firefly", GLOW, 8, 60, 60, 0.45, color=LIME.mix(YELLOW).light)
 
 # The gem game
-burst("gemboom", STAR, 10, 72, 46, 0.45, color=YELLOW.light, motley=(0, 0.15, 0.4))
-burst("explode", STAR, 40, 200, 58, 0.6, area=(16, 16), color=YELLOW.light, end_color=CORAL)
-trail("gemtail", SPARK, 60, 58, 0.35, color=YELLOW.light, end_color=ORANGE)
-trail("gemtail02", SPARK, 50, 52, 0.25, color=WHITE, end_color=ROSE)
-burst("gemgain", SPARK, 8, 64, 52, 0.4, color=YELLOW.light)
+burst("gemboom", STAR, 7, 64, 38, 0.45, color=YELLOW.light, motley=(0, 0.15, 0.4))
+burst("explode", STAR, 24, 170, 48, 0.6, area=(16, 16), color=YELLOW.light, end_color=CORAL)
+trail("gemtail", SPARK, 12, 38, 0.35, area=(18, 18), color=WHITE, end_color=YELLOW)
+trail("gemtail02", SPARK, 12, 44, 0.16, area=(3, 3), color=WHITE, end_color=ROSE)
+burst("gemgain", SPARK, 5, 70, 26, 0.4, area=(14, 14), color=GOLD)
 burst("correct04", HEART, 12, 110, 36, color=PINK, motley=(0, 0.2, 0.2), rotation=(0, 25), end_rotation=(0, 40))

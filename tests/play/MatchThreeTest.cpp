@@ -1,0 +1,288 @@
+#include "engine/core/Text.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/text/Label.h"
+#include "framework/media/KVSkeletonAnimation.h"
+#include "framework/nodes/KVButton.h"
+#include "game/minigames/p006/P006.h"
+#include "game/minigames/p006/ProgressBarNode.h"
+#include "game/shell/dialogs/GameFinishDialog.h"
+#include "game/shell/role/Role.h"
+#include "tests/support/PlayThrough.h"
+
+using namespace hollimo;
+
+namespace {
+
+constexpr int kGemPage = 6;
+constexpr int kHousesPage = 8;
+
+struct MatchThree : PlayThrough {
+    /// Opens the page and waits until it wants a move.
+    void enter(int performer = 1) {
+        ASSERT_TRUE(openPage(kGemPage, performer));
+        page = findAllOf<P006>().at(0);
+        ASSERT_TRUE(settles());
+    }
+    void enterTaught(int performer = 1) {
+        P006::s_bTeach = true;
+        enter(performer);
+    }
+
+    bool settles() {
+        return waitUntil([&] { return !page->getOnAction() || isOver(); }, 90);
+    }
+    bool isOver() const {
+        const auto isTicked = [&](Node* head) { return isShown(head); };
+        return std::ranges::count_if(findAll("ideaLayer/head"), isTicked) == 3;
+    }
+
+    ShapeSprite* gem(Cell cell) const { return static_cast<ShapeSprite*>(page->getBoard().at(cell)); }
+    Vec2 placeOf(Cell cell) const {
+        return find("boardLayer")->convertToWorldSpace(P006::getShapeSpriteDstPosition(cell));
+    }
+    std::string skinOf(Cell cell) const { return gem(cell)->getShapeSke()->getSkinName(); }
+    GemMove nextMove() const { return GemMove::find(page->getBoard()).value(); }
+    void swap(Cell from, Cell to) { drag(placeOf(from), placeOf(to), 4); }
+    std::string performance() const { return findAllOf<Role>(page).at(0)->getPlayingAnimationName(); }
+    ProgressBarNode* scoreBar() const { return findAllOf<ProgressBarNode>().at(0); }
+    bool anyGemPulses() const {
+        return std::ranges::any_of(findAllOf<ShapeSprite>(find("boardLayer")),
+                                   [](Node* each) { return each->getScale() != 1; });
+    }
+
+    void makeGem(Cell cell, int type, DisplayMode mode = DisplayMode::Plain) const {
+        gem(cell)->setImgIndex(type);
+        gem(cell)->setDisplayMode(mode, false);
+        gem(cell)->changeSkinByDisplayMode();
+    }
+    /// Lays diagonals of one type each, which leave no move.
+    void layDeadBoard() const {
+        for (const Gem* each : page->getBoard().getGems()) {
+            makeGem(each->getCell(), (each->getCol() + 2 * each->getRow()) % Gem::kTypeCount);
+        }
+    }
+
+    /// What the child sees is a full board, every gem in its cell, without a run.
+    void expectQuietBoard() const {
+        const GemBoard& board = page->getBoard();
+        ASSERT_EQ(findAllOf<ShapeSprite>(find("boardLayer")).size(), 45);
+        ASSERT_EQ(board.getGems().size(), 45);
+        for (const Gem* each : board.getGems()) {
+            const Cell cell = each->getCell();
+            EXPECT_LT(gem(cell)->getPosition().distance(P006::getShapeSpriteDstPosition(cell)), 0.1F);
+            for (const Cell step : {GemBoard::kRight, GemBoard::kUp}) {
+                EXPECT_FALSE(each->isTypeCommon(board.at(cell + step)) &&
+                             each->isTypeCommon(board.at(cell + step + step)));
+            }
+        }
+    }
+
+    void playUntilAllAreContent() {
+        for (int moves = 0; settles() && !isOver(); ++moves) {
+            ASSERT_LT(moves, 400);
+            ASSERT_NO_FATAL_FAILURE(expectQuietBoard());
+            if (moves == 40) look("midgame");
+            const GemMove move = nextMove();
+            swap(move.from, move.to);
+        }
+        ASSERT_TRUE(isOver());
+    }
+
+    int countHeadsOf(int performer) const {
+        const auto showsPerformer = [&](Node* head) {
+            return dynamic_cast<KVSprite*>(head)->getSpriteFileName().ends_with(format("%03d.png", performer));
+        };
+        return static_cast<int>(std::ranges::count_if(findAll("ideaLayer/head"), showsPerformer));
+    }
+
+    WeakPtr<P006> page;
+};
+
+TEST_F(MatchThree, TeachesTheFirstMoveAndPlaysToTheFinishDialog) {
+    ASSERT_TRUE(openPage(kGemPage, 2));
+    page = findAllOf<P006>().at(0);
+    wait(0.5F);
+    look("cart-rolls-in");
+    wait(1.3F);
+    look("gems-pour-in");
+    ASSERT_TRUE(settles());
+    wait(0.7F);
+    look("teaching");
+    EXPECT_TRUE(find("shade") && find("finger") && hears("aside_match"));
+
+    const GemMove taught = nextMove();
+    swap({4, 8}, {4, 7});
+    EXPECT_FALSE(page->getOnAction()) << "only the move that is shown counts";
+    swap(taught.to, taught.from);
+    EXPECT_FALSE(find("shade") || find("finger"));
+
+    ASSERT_TRUE(waitUntil([&] { return hears("P006_009_2"); }));
+    EXPECT_TRUE(find("idea_03/num") && page->getOnAction());
+    wait(0.35F);
+    look("hearts");
+    ASSERT_NO_FATAL_FAILURE(playUntilAllAreContent());
+    look("all-content");
+
+    ASSERT_TRUE(waitUntil([&] { return hears("common_010"); }));
+    wait(0.8F);
+    look("closing-show");
+    EXPECT_GE(scoreBar()->getLevel(), 1);
+    EXPECT_EQ(countHeadsOf(2), scoreBar()->getLevel());
+    ASSERT_TRUE(waitUntil([&] { return !findAllOf<GameFinishDialog>().empty(); }));
+    wait(3);
+    look("finish");
+
+    enter(2);
+    EXPECT_FALSE(find("shade")) << "a second play isn't taught";
+}
+
+struct MatchThreeAs : MatchThree, testing::WithParamInterface<int> {};
+
+TEST_P(MatchThreeAs, EndsWithTheHeadOnceForEveryStar) {
+    const int performer = GetParam();
+    start(kSquareScreen, 10 + performer);
+    ASSERT_NO_FATAL_FAILURE(enterTaught(performer));
+    ASSERT_NO_FATAL_FAILURE(playUntilAllAreContent());
+    // Real games end with two stars or three; this shows the other scores too.
+    const int stars = performer % 4;
+    ASSERT_TRUE(waitUntil([&] {
+        scoreBar()->setCurScore(0);
+        scoreBar()->setLevel(stars);
+        return page->isFinished();
+    }));
+    EXPECT_EQ(countHeadsOf(performer), stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Performers, MatchThreeAs, testing::Range(1, 6));
+
+TEST_F(MatchThree, AStuckChildIsUrgedAndShownAMoveEvenAfterAWrongSwap) {
+    ASSERT_NO_FATAL_FAILURE(enterTaught());
+    layDeadBoard();
+    makeGem({0, 0}, 0, DisplayMode::Bomb);
+    const ShapeSprite* tried = gem({4, 8});
+    down(placeOf({4, 8}));
+    EXPECT_EQ(skinOf({4, 8}), "2-m0");
+    up(placeOf({4, 8}));
+    EXPECT_EQ(skinOf({4, 8}), "2-g0");
+
+    swap({4, 8}, {4, 7});
+    EXPECT_TRUE(hears("P006_005"));
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gem({4, 8}), tried);
+    expectQuietBoard();
+
+    // The wait began before the bubbles and the hearts, which took five seconds.
+    EXPECT_FALSE(waitUntil([&] { return anyGemPulses(); }, 8));
+    EXPECT_TRUE(waitUntil([&] { return gem({0, 0})->getScale() != 1; }, 3));
+    EXPECT_TRUE(waitUntil([&] { return performance() == "aniIncite"; }, 3));
+
+    swap({0, 0}, {0, 1});
+    EXPECT_FALSE(anyGemPulses());
+}
+
+TEST_F(MatchThree, ABoardWithoutAMoveIsReplaced) {
+    ASSERT_NO_FATAL_FAILURE(enterTaught());
+    // Whether the three gems that fall in leave a move is luck.
+    for (int tries = 0; tries < 40; ++tries) {
+        layDeadBoard();
+        for (const Cell cell : {Cell{4, 0}, Cell{4, 1}, Cell{4, 3}}) makeGem(cell, 3);
+        const WeakPtr<Node> farCorner = gem({0, 8});
+        swap({4, 3}, {4, 2});
+        ASSERT_TRUE(settles());
+        expectQuietBoard();
+        if (!farCorner) return;
+    }
+    FAIL();
+}
+
+TEST_F(MatchThree, SpecialGemsGoOffAndFillTheBarAndTheBubbles) {
+    ASSERT_NO_FATAL_FAILURE(enterTaught(4));
+    const auto countOf = [&](const char* bubble) { return dynamic_cast<Label*>(findAll(bubble).at(0))->getString(); };
+    const std::string asked = countOf("idea_01/num");
+    layDeadBoard();
+    for (int col = 0; col < 5; ++col) {
+        makeGem({4, col}, col, DisplayMode::RowStripe);
+        makeGem({3, col}, (col + 2) % 5, DisplayMode::ColumnStripe);
+        makeGem({2, col}, (col + 4) % 5, DisplayMode::Area);
+    }
+    makeGem({1, 7}, 0, DisplayMode::Bomb);
+    down(placeOf({2, 4}));
+    look("special-gems");
+    move(placeOf({3, 4}));
+    down(placeOf({0, 0}), 1);
+    move(placeOf({0, 1}), 1);
+    up(placeOf({3, 4}));
+    EXPECT_FALSE(hears("P006_005")) << "a second finger can't swap meanwhile";
+    up(placeOf({0, 1}), 1);
+    ASSERT_TRUE(waitFor("blast"));
+    wait(0.3F);
+    look("trails");
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(performance(), "aniCheer03");
+    expectQuietBoard();
+
+    layDeadBoard();
+    makeGem({2, 4}, 0, DisplayMode::Bomb);
+    makeGem({2, 5}, 0, DisplayMode::Bomb);
+    swap({2, 4}, {2, 5});
+    wait(0.3F);
+    look("bomb-tails");
+    wait(0.9F);
+    look("collecting");
+    ASSERT_TRUE(settles());
+    wait(1);
+    EXPECT_NE(countOf("idea_01/num"), asked);
+    EXPECT_NEAR(dynamic_cast<ProgressTimer*>(find("bar"))->getPercentage(), scoreBar()->getCurScore() / 6.4F, 0.01F);
+}
+
+TEST_F(MatchThree, StarsLightAtTheirScores) {
+    ASSERT_NO_FATAL_FAILURE(enterTaught());
+    const auto isLit = [&](const char* star) {
+        return dynamic_cast<KVSprite*>(find(star))->getSpriteFileName().ends_with("star_01.png");
+    };
+    scoreBar()->changePgBar(159);
+    EXPECT_EQ(scoreBar()->getLevel(), 0);
+    scoreBar()->changePgBar(1);
+    EXPECT_TRUE(isLit("star01") && !isLit("star02"));
+    scoreBar()->changePgBar(900);
+    EXPECT_TRUE(isLit("star02") && isLit("star03"));
+    EXPECT_EQ(scoreBar()->getLevel(), 3);
+}
+
+TEST_F(MatchThree, WithstandsAToddlerAndCanStillBeFinished) {
+    ASSERT_TRUE(openPage(kGemPage, 3));
+    page = findAllOf<P006>().at(0);
+    page->getBackButton()->setVisible(false);
+    hammer(5000, 1);
+    playUntilAllAreContent();
+    hammer(1500, 2, false, [&] { return page->isFinished(); });
+    EXPECT_TRUE(page->isFinished());
+}
+
+TEST_F(MatchThree, CanBeLeftAtAnyStep) {
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { wait(1.5F); },
+        [&] { ASSERT_TRUE(waitFor("shade")); },
+        [&] { ASSERT_TRUE(waitFor("idea_01")); },
+        [&] {
+            ASSERT_TRUE(settles());
+            makeGem({0, 0}, 0, DisplayMode::Bomb);
+            swap({0, 0}, {0, 1});
+        },
+        [&] {
+            playUntilAllAreContent();
+            wait(1);
+        },
+    };
+    for (const auto& reachStep : steps) {
+        ASSERT_TRUE(openPage(kGemPage, 5));
+        page = findAllOf<P006>().at(0);
+        ASSERT_NO_FATAL_FAILURE(reachStep());
+        ASSERT_TRUE(tap("back"));
+        ASSERT_TRUE(waitForPage(kHousesPage));
+        EXPECT_FALSE(page);
+    }
+}
+
+}  // namespace
