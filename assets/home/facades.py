@@ -84,7 +84,7 @@ def observatory():
                       rect(78, -17, 13, 34, CORAL, 5).shaded(3), circle(0, 0, 11, CORAL).lit(3))
     deck = polygon([(-178, -96), (-156, -130), (156, -130), (178, -96)], BLUE, 10).shaded(7)
     return group(walls(SKY, BLUE, circle(-HALF + 6, -74, 2, WHITE).repeat(8, 0, 22).mirrored()), dome,
-                 telescope.rotate(-36).at(30, -160), emoji("rocket", 62).rotate(-45).at(-130, -160), deck,
+                 telescope.rotate(-36).at(30, -160), emoji("rocket", 62).rotate(-45).at(134, -160), deck,
                  circle(-140, -114, 5, YELLOW.light).repeat(11, 28),
                  on_the_wall(gold_star(10), circle(0, 0, 4, WHITE)))
 

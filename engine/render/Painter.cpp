@@ -35,11 +35,6 @@ StandardProgram chooseProgram(const Batch& batch, bool testsAlpha, bool miniatur
     return batch.tinted ? StandardProgram::TextureColor : StandardProgram::Texture;
 }
 
-Texture::Sampling chooseSampling(const Batch& batch, bool miniature) {
-    if (batch.pixelExact) return Texture::Sampling::PixelExact;
-    return miniature ? Texture::Sampling::Miniature : Texture::Sampling::Normal;
-}
-
 }  // namespace
 
 void Painter::setScreen(const Rect& viewportPixels, const Mat4& projection) {
@@ -56,8 +51,7 @@ void Painter::clear(Color4F color) {
 }
 
 void Painter::pushTarget(RenderTarget* target) {
-    Texture& texture = *target->getTexture();
-    texture.invalidateMipmaps();
+    const Texture& texture = *target->getTexture();
     State state;
     state.target = target;
     state.viewport = {0, 0, texture.getWidth(), texture.getHeight()};
@@ -146,7 +140,7 @@ void Painter::uploadGeometry(std::span<const Vertex> vertices, std::span<const u
 
 void Painter::draw(const Batch& batch) {
     if (!useProgram(batch)) return;
-    if (batch.texture) batch.texture->bind(chooseSampling(batch, m_states.back().miniature));
+    if (batch.texture) batch.texture->bind(batch.pixelExact);
     setBlendFunc(batch.opaque && m_blendEquation == BlendEquation::Add ? kBlendReplace : batch.blend);
     bindGeometry(batch.firstVertex);
     const auto count = static_cast<GLsizei>(batch.indexCount);

@@ -24,6 +24,9 @@ void main() {
 
 // Medium precision can't address every pixel of a large texture, and software rasterisers pay for converting to it.
 constexpr std::string_view kFragmentPrelude = R"(
+#ifdef GL_OES_standard_derivatives
+#extension GL_OES_standard_derivatives : enable
+#endif
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 precision highp sampler2D;

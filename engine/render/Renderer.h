@@ -51,7 +51,7 @@ public:
     void beginScissor(const Rect& worldRect, float globalZ = 0);
     void endScissor();
 
-    /// For what is drawn at less than half its size: its textures are read through mipmaps, so that it doesn't shimmer.
+    /// For what is drawn at less than half its size: its textures are averaged, so that it doesn't shimmer.
     void beginMiniature(float globalZ = 0);
     void endMiniature() { endScope(); }
 

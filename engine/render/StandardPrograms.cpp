@@ -26,8 +26,17 @@ constexpr auto kSources = std::to_array<std::string_view>({
            vec4 color = texture2D(u_texture, v_texCoord) * v_color;
            gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
        })",
-    // The bias picks the mipmap that is a little too fine rather than the one that is a little too coarse.
-    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord, -0.5) * v_color; }",
+    // Mipmaps would do, but cost a third more memory and, without a GPU, a visible pause.
+    R"(void main() {
+       #ifdef GL_OES_standard_derivatives
+           vec2 across = dFdx(v_texCoord) * 0.25, up = dFdy(v_texCoord) * 0.25;
+       #else
+           vec2 across = vec2(0.0), up = vec2(0.0);
+       #endif
+           vec4 sum = texture2D(u_texture, v_texCoord - across - up) + texture2D(u_texture, v_texCoord + across - up) +
+                      texture2D(u_texture, v_texCoord - across + up) + texture2D(u_texture, v_texCoord + across + up);
+           gl_FragColor = sum * 0.25 * v_color;
+       })",
 });
 
 }  // namespace

@@ -18,7 +18,7 @@ enum class StandardProgram {
     TextureAlphaTest,
     /// The brightness of the texture times the vertex colour.
     Gray,
-    /// `TextureColor` for a texture that is read through mipmaps.
+    /// `TextureColor` from four samples spread over the pixel.
     Miniature,
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 
 #include <GLES2/gl2.h>
 
@@ -44,15 +43,6 @@ Rect findInk(const Image& image) {
     return Rect(left - 1, top - 1, right - left + 2, bottom - top + 2);
 }
 
-/// Plain ES 2.0 has mipmaps only for sizes that are powers of two.
-bool hasMipmapsOfAnySize() {
-    static const bool supported = [] {
-        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        return extensions && std::strstr(extensions, "GL_OES_texture_npot");
-    }();
-    return supported;
-}
-
 }  // namespace
 
 Texture::~Texture() {
@@ -84,28 +74,19 @@ bool Texture::replacePixels(const Image& image, int x, int y) {
     pixels->convertAlpha(m_premultiplied);
     m_opaque = m_opaque && isOpaqueImage(image);
     m_inkRect = Rect(0, 0, m_width, m_height);
-    invalidateMipmaps();
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels->getData().data());
     return true;
 }
 
-void Texture::bind(Sampling sampling) {
+void Texture::bind(bool pixelExact) {
     if (m_name == 0) upload();
     glBindTexture(GL_TEXTURE_2D, m_name);
-
-    const bool mipmapped = m_smooth && sampling == Sampling::Miniature && hasMipmapsOfAnySize();
-    if (mipmapped && !m_mipmapsValid) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        m_mipmapsValid = true;
-    }
-
-    const GLint filter = m_smooth && sampling != Sampling::PixelExact ? GL_LINEAR : GL_NEAREST;
-    const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter;
-    if (minFilter == m_sentFilter) return;
-    m_sentFilter = minFilter;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    const GLint filter = m_smooth && !pixelExact ? GL_LINEAR : GL_NEAREST;
+    if (filter == m_sentFilter) return;
+    m_sentFilter = filter;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 

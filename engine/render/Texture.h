@@ -14,13 +14,6 @@ class Image;
 /// A picture on the graphics card. It can be made on any thread: its pixels go to GL when it is first used.
 class Texture : public Ref {
 public:
-    /// How a draw call reads the texture.
-    enum class Sampling {
-        Normal,
-        PixelExact,  ///< Each of its pixels lands on one pixel, where the cheaper filter looks the same.
-        Miniature,   ///< Through mipmaps, where GL allows; they are made when they are first needed.
-    };
-
     ~Texture() override;
 
     /// Takes a copy of the image, premultiplied or straight as the image is.
@@ -50,9 +43,8 @@ public:
     bool replacePixels(const Image& image, int x = 0, int y = 0);
 
     /// Binds the texture to the active texture unit, sending its pixels to GL first if they have not been sent.
-    void bind(Sampling sampling = Sampling::Normal);
-    /// The pixels have been changed through GL.
-    void invalidateMipmaps() { m_mipmapsValid = false; }
+    /// `pixelExact` promises that each of its pixels will land on one pixel, where the cheaper filter looks the same.
+    void bind(bool pixelExact = false);
     /// The GL name; binds the texture.
     unsigned getName();
 
@@ -69,7 +61,6 @@ private:
     bool m_premultiplied = true;
     bool m_opaque = false;
     bool m_smooth = true;
-    bool m_mipmapsValid = false;
     int m_sentFilter = 0;
     Rect m_inkRect;
     std::vector<uint8_t> m_unsentPixels;

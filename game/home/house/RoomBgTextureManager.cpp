@@ -68,6 +68,8 @@ void RoomBgTextureManager::paint(std::initializer_list<Node*> nodes) {
 
 void RoomBgTextureManager::setTextureVisible(bool visible) {
     m_texture->setVisible(visible);
+    // The snapshot covers the walls.
+    if (KVLayer* walls = doIns()->getBgLayer()) walls->setVisible(!visible);
 }
 
 void RoomBgTextureManager::beforeMakeHouseTexture() {
