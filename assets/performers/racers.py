@@ -89,6 +89,12 @@ TUCK = {
 DAZED = {
     **RIDE, "hip_x": -16, "hip_y": -4, "lean": 6, "look": 4, "eyes": "dizzy", "mouth": "wobbly", "foot_x_l": -34,
     "foot_y_l": 0}
+AIR_SECONDS = 1.15  # Any longer, and a fast rival would not be down in time for the next obstacle.
+
+
+def flight(seconds):
+    """Up at once and long afloat, so that both an early and a late tap clear the obstacle."""
+    return -260 * max(0, 1 - abs(2 * seconds / AIR_SECONDS - 1) ** 3)
 
 
 def race(puppet):
@@ -113,11 +119,11 @@ def race(puppet):
     trail = {**RIDE, "lean": 16, "tilt": -12, "foot_x_l": -86, "foot_y_l": -92, "toe_l": 80}
     ride("aniRun", 0.8, (0, RIDE), (0.16, touch), (0.32, push, "linear"), (0.52, trail, "out"), (0.8, RIDE), turns=2)
 
-    soaring = {**RIDE, "y": -300, "roll": -8, "hip_y": gear.DECK_Y + 22, "eyes": "happy", "mouth": "laugh"}
+    soaring = {**RIDE, "roll": -6, "hip_y": gear.DECK_Y + 22, "eyes": "happy", "mouth": "laugh"}
     landing = {**RIDE, "hip_y": gear.DECK_Y + 34, "lean": 16, "squash": 0.05}
-    ride("aniJump", 1.05, (0, RIDE), (0.45, soaring, "out"), (0.9, {**RIDE, "mouth": "oh"}, "in"),
-         (0.96, landing, "out"), (1.05, RIDE), turns=2,
-         roll=keys((0, 0), (0.12, -14, "out"), (0.7, 8), (0.9, 0))).event(0.9, "down")
+    ride("aniJump", AIR_SECONDS + 0.1, (0, RIDE), (0.4, soaring, "out"), (AIR_SECONDS, {**RIDE, "mouth": "oh"}, "in"),
+         (AIR_SECONDS + 0.04, landing, "out"), (AIR_SECONDS + 0.1, RIDE), turns=2, y=flight,
+         roll=keys((0, 0), (0.12, -14, "out"), (0.9, 6), (AIR_SECONDS, 0))).event(AIR_SECONDS, "down")
 
     skidding = {**RIDE, "eyes": "squeezed", "mouth": "wail", "foot_x_l": -70, "foot_y_l": -80, "toe_l": 50}
     see_stars(
