@@ -18,16 +18,18 @@ def little_street():
 
 BAR = cutout(f"{FOLDER}bar.png", little_street())
 LEAD_RING = picture(f"{FOLDER}lead.png", (84, 84), circle(0, 0, 39, WHITE).shadowed(0, 2), circle(0, 0, 36, GOLD), centred=True)
-RIVAL_RING = picture(f"{FOLDER}rival.png", (84, 84), circle(0, 0, 35, WHITE).shadowed(0, 3), centred=True)
+RIVAL_PIN = picture(f"{FOLDER}rival.png", (108, 108),
+                    (polygon([(-20, -28), (0, -54), (20, -28)], WHITE, 5) + circle(0, 0, 36, WHITE)).shadowed(0, 3), centred=True)
 
 
 def progress_bar(goal, rivals):
-    def flag(number, ring, scale):
-        return sprite(f"sign_{number:02d}", ring, sprite("pic", NOTHING, at=(42, 42)), scale=scale)
+    """The rivals hang below the bar, or the child's flag would hide them in a close race."""
+    def flag(number, ring, **placement):
+        return sprite(f"sign_{number:02d}", ring, sprite("pic", NOTHING, at=[side / 2 for side in ring.size]), **placement)
 
     badge = picture(f"{FOLDER}{goal}.png", (84, 84), circle(0, 0, 38, WHITE).shadowed(0, 3), circle(0, 0, 33, YELLOW.pale),
                     emoji(goal, 48), centred=True)
-    flags = [flag(number, RIVAL_RING, 0.7) for number in range(rivals + 1, 1, -1)] + [flag(1, LEAD_RING, 1)]
+    flags = [flag(number, RIVAL_PIN, scale=0.66, at=(0, -52)) for number in range(rivals + 1, 1, -1)] + [flag(1, LEAD_RING, scale=0.9)]
     return layer("barLayer", sprite("bar", BAR, at=(BAR_LEFT + BAR_LENGTH / 2, BAR_Y - 2)),
                  sprite("goal", badge, at=(BAR_LEFT + BAR_LENGTH + 62, BAR_Y)),
                  layer("progreesLength", flags, size=(BAR_LENGTH, 0), at=(BAR_LEFT, BAR_Y)))

@@ -71,7 +71,6 @@ struct Race : Street {
 
 TEST_F(Race, AChildIsTaughtToJumpAndWins) {
     enter(1);
-    wait(0.4F);
     look("riding-in");
     ASSERT_TRUE(waitFor("counter"));
     tap(kAnywhere);

@@ -93,7 +93,8 @@ void P002Base::playHardCourse(P002Role* racer, P002Buff* buff) {
     m_teaching = true;
     setEnabled(false, true);
 
-    closeIn(m_racerMask, YVNode::pos_to_other(racer, this, true) + Vec2{0, racer->getRoleSize().height / 2});
+    const float height = racer->getRoleSize().height * racer->getScale();
+    closeIn(m_racerMask, YVNode::pos_to_other(racer, this, true) + Vec2{0, height / 2});
     closeIn(m_buffMask, YVNode::pos_to_other(buff, this, true));
     schedule(kMaskTimer, [this](float) { updateMask(); });
 }
