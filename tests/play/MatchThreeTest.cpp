@@ -221,6 +221,16 @@ TEST_F(MatchThree, SpecialGemsGoOffAndFillTheBarAndTheBubbles) {
     EXPECT_EQ(performance(), "aniCheer03");
     expectQuietBoard();
 
+    // The most draw calls that a move can ask for.
+    layDeadBoard();
+    makeGem({2, 4}, 0, DisplayMode::Bomb);
+    makeGem({2, 5}, 4, DisplayMode::RowStripe);
+    swap({2, 4}, {2, 5});
+    ASSERT_TRUE(waitFor("blast"));
+    wait(0.2F);
+    look("all-striped");
+    ASSERT_TRUE(settles());
+
     layDeadBoard();
     makeGem({2, 4}, 0, DisplayMode::Bomb);
     makeGem({2, 5}, 0, DisplayMode::Bomb);
