@@ -1,8 +1,6 @@
 // The hair salon's set-up, and what its steps share. The steps follow in the order of P001.h.
 #include "game/minigames/p001/P001.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Split.h"
 #include "engine/core/Text.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
@@ -17,6 +15,7 @@
 #include "game/minigames/p001/DashedFrame.h"
 #include "game/minigames/p001/FoamBlend.h"
 #include "game/shell/kit/WhiteFlash.h"
+#include "game/shell/kit/YVGet.h"
 #include "game/shell/pages/PLoader.h"
 #include "game/shell/role/Role.h"
 
@@ -66,7 +65,7 @@ void P001::asyncLoadSceneResource() {
 }
 
 bool P001::init() {
-    if (!PBase::init() || !initSceneJson(kLayout) || !hasAllParts()) return false;
+    if (!PBase::init() || !initSceneJson(kLayout) || !YVGet::hasParts(getLayout(), kVitalParts)) return false;
     addNextBtn(false);
     m_nextStep = &P001::nextCallback1;
 
@@ -82,13 +81,6 @@ bool P001::init() {
     addChild(m_white, 1);
     createTipFinger();
     return true;
-}
-
-bool P001::hasAllParts() const {
-    return std::ranges::all_of(kVitalParts, [this](const char* path) {
-        if (!part(path)) logError("%s: there is no %s", kLayout, path);
-        return part(path) != nullptr;
-    });
 }
 
 void P001::createPerformer() {
@@ -139,9 +131,7 @@ void P001::nextCallback() {
 }
 
 Node* P001::findPart(std::string_view path) const {
-    Node* node = getLayout();
-    for (const auto& name : splitAt(path, '/')) node = node ? node->getChildByName(name) : nullptr;
-    return node;
+    return YVGet::atPath(getLayout(), path);
 }
 
 KVActionTimeline* P001::playAtEdge(const char* timeline, const char* node, bool framesOnly) {

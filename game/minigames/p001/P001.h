@@ -59,7 +59,6 @@ private:
 
     // Setting up, and what all steps use (P001.cpp)
 
-    bool hasAllParts() const;
     void createPerformer();
     void putPerformerOn(Node* layer);
     void createWaterStains();

@@ -13,11 +13,9 @@
 namespace hollimo {
 
 void P001::beginShampoo() {
-    constexpr float kSpaceAfterBottles = 100;
     m_shampooBar = part<KVScrollLayer>("01/bar_layer_shampoo/shampoo_pannel");
     prepareBottles();
-    m_shampooBar->setScrollFirstLastSpace(0, kSpaceAfterBottles);
-    m_shampooBar->setPosition(m_shampooBar->getLastPagePosition());
+    BarIcon::windToEnd(m_shampooBar);
 
     Common::sound.play("common:bar_in");
     getLayout()->playAnimationFramesOnly("role01");
@@ -25,9 +23,7 @@ void P001::beginShampoo() {
     onLastFrame(playAtEdge("barIn01", "bar_layer_shampoo", true), [this] {
         m_headRect = part<KVLayer>("01/role_layer/crash")->getSelfRectInWorld();
         m_canNext = true;
-        // Rolling back to its start, the bar shows that it holds more than fits.
-        m_shampooBar->runAction(eased(Ease::SineOut, moveTo(0.5F, m_shampooBar->getFirstPagePosition())),
-                                KVScrollLayer::kScrollActionTag);
+        BarIcon::rollToStart(m_shampooBar);
     });
 }
 

@@ -5,6 +5,16 @@
 
 namespace hollimo {
 
+void BarIcon::windToEnd(KVScrollLayer* bar) {
+    constexpr float kSpaceAfterIcons = 100;
+    bar->setScrollFirstLastSpace(0, kSpaceAfterIcons);
+    bar->setPosition(bar->getLastPagePosition());
+}
+
+void BarIcon::rollToStart(KVScrollLayer* bar) {
+    bar->runAction(eased(Ease::SineOut, moveTo(0.5F, bar->getFirstPagePosition())), KVScrollLayer::kScrollActionTag);
+}
+
 bool BarIcon::isWithinReach(KVScrollLayer* bar, const KVTouchEvent& event) {
     return !bar->isScrollPaused() && bar->containsTouchLocation(event.touch);
 }

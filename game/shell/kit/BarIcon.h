@@ -21,6 +21,10 @@ public:
     /// How long an icon takes to grow, shrink or jump under the finger.
     static constexpr float kResponseTime = 0.1F;
 
+    /// A bar that arrives at its end and then rolls back to its start shows that it holds more than fits.
+    static void windToEnd(KVScrollLayer* bar);
+    static void rollToStart(KVScrollLayer* bar);
+
     /// Not while another icon is out, nor where the bar clips the icon away.
     static bool isWithinReach(KVScrollLayer* bar, const KVTouchEvent& event);
     /// Whether the drag heads out to the left, rather than along the bar.

@@ -1,5 +1,7 @@
 #include "game/shell/kit/YVGet.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Split.h"
 #include "engine/text/Label.h"
 #include "framework/media/KVSkeletonAnimation.h"
 #include "framework/nodes/KVButton.h"
@@ -37,6 +39,17 @@ KVSkeletonAnimation* YVGet::kv_skeleton(std::string_view name, const Node* paren
 
 KVButton* YVGet::kv_button(std::string_view name, const Node* parent) {
     return dynamic_cast<KVButton*>(node(name, parent));
+}
+
+Node* YVGet::atPath(Node* parent, std::string_view path) {
+    for (const std::string_view name : splitAt(path, '/')) parent = node(name, parent);
+    return parent;
+}
+
+bool YVGet::hasParts(KVLayerJson* layout, std::span<const char* const> paths) {
+    const auto lacking = std::ranges::find_if(paths, [layout](const char* path) { return !atPath(layout, path); });
+    if (lacking != paths.end()) logError("%s: there is no %s", layout->getJsonFileName().c_str(), *lacking);
+    return lacking == paths.end();
 }
 
 bool YVGet::child_WPos(std::string_view name, const Node* parent, Vec2& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "framework/layout/KVLayerJson.h"
@@ -34,6 +35,11 @@ public:
     static T* child(std::string_view name, std::string_view partName, const KVLayerJson* layout) {
         return layout ? child<T>(layout->getSubNode(partName), {name}) : nullptr;
     }
+
+    /// Walks down a path of names that is written "bar/item/icon".
+    static Node* atPath(Node* parent, std::string_view path);
+    /// Whether the layout has a node at each of the paths; logs the first that it lacks.
+    static bool hasParts(KVLayerJson* layout, std::span<const char* const> paths);
 
     /// The child's position in the world. The forms with `out` leave it alone and answer false when there is no child.
     static bool child_WPos(std::string_view name, const Node* parent, Vec2& out);
