@@ -44,6 +44,8 @@ bool UIFrameSprite::init(KVSprite* frame) {
 void UIFrameSprite::showUIFrame(Vec2 position, float seconds, float wait) {
     if (m_frame->getUserTag() != kHidden) return;
     m_frame->setUserTag(kShown);
+    // A hide that is still under way would end by hiding the frame again.
+    if (wait <= 0) m_frame->stopAllActions();
     const float scale = m_target ? m_target->getScale() - m_target->getUserTag() + 1 : 1;
     const auto ready = [self = WeakPtr<UIFrameSprite>(this)] {
         if (!self) return;
@@ -163,6 +165,8 @@ void UIFrameSprite::playUiTeach() {
         m_target->cancelThisTouch();
     }
     if (!m_finger) return;
+    // After a quick tap the finger has set out while the frame was still growing, from beside the handle.
+    GameCommonFunc::stopFingerTip(m_finger);
     const Vec2 from = YVNode::pos_to_other(m_handle, m_finger, false);
     GameCommonFunc::startFingerTip(m_finger, from, from - Vec2{100, 0}, 0.2F, true);
     m_finger->setUserTag(kTeaching);
