@@ -26,6 +26,6 @@ def soft_disc(radius, solid):
 picture("game/common/arrow.png", (108, 100), hint_arrow(), centred=True)
 picture("game/common/teachMask.png", (480, 480), soft_disc(239, 0.84), centred=True)
 picture("game/P002_scooter/mask.png", (320, 320), soft_disc(159, 0.74), centred=True)
-picture("pen/solid_brush.png", (64, 64), soft_disc(31, 0.9), centred=True)
+picture("pen/solid_brush.png", (44, 44), soft_disc(21, 0.9), centred=True)
 picture("base/none.png", (2, 2))
 picture("appIcon.png", (128, 128), app_icon(), centred=True)

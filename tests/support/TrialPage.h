@@ -40,10 +40,7 @@ private:
 /// For what all pages have in common.
 class TrialPlayThrough : public PlayThrough {
 protected:
-    TrialPlayThrough() {
-        [[maybe_unused]] static const PLoader kTrial = PLoader::of<TrialPage>(TrialPage::kNumber);
-        standIn<GameNumber::PosterStudio>();
-    }
+    TrialPlayThrough() { [[maybe_unused]] static const PLoader kTrial = PLoader::of<TrialPage>(TrialPage::kNumber); }
 
     /// Null when the page doesn't come.
     TrialPage* openTrial(GameNumber passesFor = TrialPage::kNumber, int performer = 1) {
@@ -66,18 +63,6 @@ protected:
     void damage(const std::string& file) {
         data.write("damaged/" + file, "rubbish");
         FileUtils::instance().addSearchPath(data.path("damaged/"), true);
-    }
-
-private:
-    template <GameNumber number>
-    static void standIn() {
-        static const PLoader kLoader(
-            number,
-            [](void* data) -> Node* {
-                TrialPage::s_passesFor = number;
-                return TrialPage::createSceneNode(data);
-            },
-            nullptr);
     }
 };
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 class ColorLayer;
-}
+class Sprite;
+class Texture;
+}  // namespace engine
 
 namespace hollimo {
 
@@ -92,6 +94,8 @@ public:
     void showPopMenu();
     /// Offers a picture of the page for sharing; or, with a file, that picture.
     virtual void showSnapshot(const char* picture);
+    /// Puts the game's icon in the lower right corner, for a picture; the caller removes it. Null without its file.
+    Sprite* addWatermark();
     virtual void showInfoDialog();
 
     // The banner (PBaseAds.cpp)
@@ -126,6 +130,8 @@ protected:
     virtual void onBackButtonClicked(Node* button, KVTouchEvent* event);
 
     virtual void onPopupMenuClick(Node* button, KVTouchEvent* event);
+    /// Follows `onSnapshotBefore` and the taking of the photo.
+    void openSnapshotDialog(Texture* photo);
     virtual void onSnapshotClick(Node* button, KVTouchEvent* event);
     virtual void onSnapshotBefore();
     virtual void onSnapshotAfter() {}

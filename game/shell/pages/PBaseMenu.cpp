@@ -56,20 +56,9 @@ Sprite* addCover(PBase& page, const char* picture) {
     return cover;
 }
 
-Sprite* addAppIcon(PBase& page) {
-    constexpr float kMargin = 20;
-    auto* icon = create<Sprite>("appIcon.png");
-    if (!icon) return nullptr;
-    icon->setScale(TO_SCALE_HEIGHT);
-    icon->setAnchorPoint({1, 0});
-    icon->setPosition({page.getVisibleRect().maxX() - kMargin, page.getVisibleRect().minY() + kMargin});
-    page.addChild(icon, kSnapshotZ);
-    return icon;
-}
-
 Texture* takePhoto(PBase& page, const char* picture) {
     Sprite* cover = addCover(page, picture);
-    Sprite* icon = addAppIcon(page);
+    Sprite* icon = page.addWatermark();
     Texture* photo = KVUtils::captureScreen(&page, true);
     if (icon) icon->removeFromParent();
     if (cover) {
@@ -163,7 +152,22 @@ void PBase::showInfoDialog() {
 void PBase::showSnapshot(const char* picture) {
     onSnapshotBefore();
     Common::sound.play(UtilSoundKey::m_camera);
-    auto* dialog = ZVSnapshotLayerJson::snapShow("game/json/snapshot.json", takePhoto(*this, picture), nullptr, 0);
+    openSnapshotDialog(takePhoto(*this, picture));
+}
+
+Sprite* PBase::addWatermark() {
+    constexpr float kMargin = 20;
+    auto* icon = create<Sprite>("appIcon.png");
+    if (!icon) return nullptr;
+    icon->setScale(TO_SCALE_HEIGHT);
+    icon->setAnchorPoint({1, 0});
+    icon->setPosition({m_visibleRect.maxX() - kMargin, m_visibleRect.minY() + kMargin});
+    addChild(icon, kSnapshotZ);
+    return icon;
+}
+
+void PBase::openSnapshotDialog(Texture* photo) {
+    auto* dialog = ZVSnapshotLayerJson::snapShow("game/json/snapshot.json", photo, nullptr, 0);
     onSnapshotAfter();
     if (!dialog) return onSnapshotClosed();
 
