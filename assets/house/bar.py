@@ -12,8 +12,9 @@ BAR_HEIGHT = 110  # The game hides the bar by lowering it this far.
 ITEM_SIZE = (100, 96)
 
 picture("game/P032_main/scrollBar.png", (WIDTH, BAR_HEIGHT),
-        rect(0, 0, WIDTH, BAR_HEIGHT, linear(SAND, CREAM.mix(SAND, 0.5))), rect(0, 0, 34, BAR_HEIGHT, WHITE.alpha(0.22)).repeat(21, 68),
-        circle(0, 7, 9, WHITE).repeat(77, 18), rect(0, 0, WIDTH, 7, WOOD), rect(0, BAR_HEIGHT - 7, WIDTH, 7, WOOD))
+        rect(0, 0, WIDTH, BAR_HEIGHT, linear(SAND, CREAM.mix(SAND, 0.5))),
+        rect(0, 0, 34, BAR_HEIGHT, WHITE.alpha(0.22)).repeat(21, 68), circle(0, 7, 9, WHITE).repeat(77, 18),
+        rect(0, 0, WIDTH, 7, WOOD), rect(0, BAR_HEIGHT - 7, WIDTH, 7, WOOD))
 
 
 def icon(path, drawing):
@@ -31,12 +32,15 @@ def pocket(game):
 
 
 def star_item(game):
-    return group(gold_star(54, GOLD).at(0, 4), circle(0, 4, 31, game.color), circle(0, 4, 27, WHITE), game.emblem(42).at(0, 4))
+    return group(gold_star(54, GOLD).at(0, 4), circle(0, 4, 31, game.color), circle(0, 4, 27, WHITE),
+                 game.emblem(42).at(0, 4))
 
 
 def badge(game):
-    tail = polygon([(-22, 0), (22, 0), (22, 112), (0, 96), (-22, 112)], game.color, 4).inside(box(0, 56, 12, 120, WHITE.alpha(0.7)))
-    return group(tail.rotate(16).at(-12, 0).mirrored(), scallop(0, 0, 72, 16, GOLD).shaded(7), circle(0, 0, 55, game.color), circle(0, 0, 48, WHITE), game.emblem(70), gold_star(19).at(0, -64))
+    tail = polygon([(-22, 0), (22, 0), (22, 112), (0, 96), (-22, 112)], game.color, 4)
+    tail = tail.inside(box(0, 56, 12, 120, WHITE.alpha(0.7)))
+    return group(tail.rotate(16).at(-12, 0).mirrored(), scallop(0, 0, 72, 16, GOLD).shaded(7),
+                 circle(0, 0, 55, game.color), circle(0, 0, 48, WHITE), game.emblem(70), gold_star(19).at(0, -64))
 
 
 def bake_invitation():
@@ -51,7 +55,8 @@ def bake_invitation():
 
     rig.animation("aniIdle", 2.4).rotate("card", wave(2.5))
     light = rig.animation("aniLight", 1).move("card", y=keys((0, 0), (0.25, -26, "out"), (0.6, -26), (1, 0, "bounce")))
-    light.rotate("card", wobble(10, start=0.2, seconds=0.6)).scale("card", keys((0, 1), (0.25, 1.12), (0.6, 1.12), (0.8, 1)))
+    light.rotate("card", wobble(10, start=0.2, seconds=0.6))
+    light.scale("card", keys((0, 1), (0.25, 1.12), (0.6, 1.12), (0.8, 1)))
     for index, name in enumerate(glints):
         twinkle = keys((0.15 + 0.15 * index, 0), (0.35 + 0.15 * index, 1), (0.7 + 0.15 * index, 0))
         light.fade(name, twinkle).scale(name, 0.4 + twinkle)
@@ -61,7 +66,8 @@ def bake_invitation():
 bake_invitation()
 for game in GAMES:
     name = f"{game.number:03d}.png"
-    picture(f"{ITEMS}Gift/{name}", ITEM_SIZE, polygon([(-49, 12), (0, -30), (49, 12), (49, 47), (-49, 47)], game.color.shade, 6), centred=True)
+    picture(f"{ITEMS}Gift/{name}", ITEM_SIZE,
+            polygon([(-49, 12), (0, -30), (49, 12), (49, 47), (-49, 47)], game.color.shade, 6), centred=True)
     icon(f"{ITEMS}Star/{name}", star_item(game))
     icon(f"{ITEMS}Prop/Util/Icon/{name}", badge(game))
-    cutout(f"{ITEMS}Prop/Util/Prop/{name}", badge(game).bordered(4).shadowed(1, 4, 0.14))
+    cutout(f"{ITEMS}Prop/Util/Prop/{name}", badge(game).scale(0.75).bordered(4).shadowed(1, 4, 0.14))

@@ -68,13 +68,15 @@ def tiles(color, other, width=120):
         return (CENTRE_X + column * width * (1 + (edges[row] - FLOOR) / 520), edges[row])
 
     return rect(0, FLOOR, WIDTH, HEIGHT - FLOOR, color).inside(
-        polygon([corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)], other)
+        polygon([corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)],
+                other)
         for row in range(4) for column in range(-6, 6) if (row + column) % 2)
 
 
 def ground(color, motifs, count=26):
     """A carpet that plays at being grass, sand or the moon."""
-    return rect(0, FLOOR, WIDTH, HEIGHT - FLOOR, color).inside(scatter(motifs, 0, FLOOR + 24, WIDTH, 220, count, turn=0))
+    return rect(0, FLOOR, WIDTH, HEIGHT - FLOOR,
+                color).inside(scatter(motifs, 0, FLOOR + 24, WIDTH, 220, count, turn=0))
 
 
 def shell_of(decor):
@@ -132,7 +134,8 @@ def shelf(x, y, width, color, *things):
 
 
 def books(*colors):
-    return group(rect(19 * index, -height, 18, height, color, 3).inside(rect(19 * index, 9 - height, 18, 6, WHITE.alpha(0.6)))
+    return group(rect(19 * index, -height, 18, height, color,
+                      3).inside(rect(19 * index, 9 - height, 18, 6, WHITE.alpha(0.6)))
                  for index, (color, height) in enumerate(zip(colors, (58, 48, 63, 52))))
 
 
@@ -145,7 +148,8 @@ def framed_picture(content, width, height, color, paper=WHITE):
 def drawers(width, height, color, front, knob, rows=3):
     """Standing on the origin."""
     step = (height - 44) / rows
-    drawer = rect(-width / 2 + 14, 24 - height, width - 28, step - 9, front, 9).shaded(4) + knob.at(0, 19 - height + step / 2)
+    drawer = group(rect(-width / 2 + 14, 24 - height, width - 28, step - 9, front, 9).shaded(4),
+                   knob.at(0, 19 - height + step / 2))
     return group(floor_shadow(width + 30), rect(-width / 2 + 12, -24, 24, 24, color.dark, 7).mirrored(),
                  rect(-width / 2, -height, width, height - 14, color, 12).shaded(8), drawer.repeat(rows, 0, step),
                  box(0, 4 - height, width + 20, 18, color.light, 9))
@@ -169,8 +173,10 @@ def leaf(length, color, width=0.3):
 
 def pot_plant(pot, leaves=GREEN):
     """Standing on the origin, 100 tall."""
-    return group([leaf(length, leaves).rotate(turn).at(0, -34) for turn, length in ((-48, 52), (48, 52), (-20, 68), (18, 72))],
-                 polygon([(-24, -36), (24, -36), (17, 0), (-17, 0)], pot, 6).shaded(), box(0, -36, 56, 12, pot.light, 5))
+    return group([leaf(length, leaves).rotate(turn).at(0, -34)
+                  for turn, length in ((-48, 52), (48, 52), (-20, 68), (18, 72))],
+                 polygon([(-24, -36), (24, -36), (17, 0), (-17, 0)], pot, 6).shaded(),
+                 box(0, -36, 56, 12, pot.light, 5))
 
 
 def note(color, size=60):
@@ -180,7 +186,8 @@ def note(color, size=60):
 
 
 def bow(size, color):
-    loop = blob([(0, 0), (0, 0), (-30, -26), (-50, -18), (-50, 18), (-30, 24)], color).inside(ellipse(-16, 0, 14, 6, color.dark))
+    loop = blob([(0, 0), (0, 0), (-30, -26), (-50, -18), (-50, 18), (-30, 24)], color)
+    loop = loop.inside(ellipse(-16, 0, 14, 6, color.dark))
     return group(loop.mirrored(), box(0, 0, 22, 26, color.light, 10)).scale(size / 100)
 
 

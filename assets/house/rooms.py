@@ -13,6 +13,8 @@ ROOMS = (poppy, mei, zuri, leo, nico)
 # Five stars fit between the gift and the edge of a 4:3 screen.
 GIFT_POS = (600, 270)
 ROLE_POS = (370, 140)
+# The props are drawn large; at this scale a room has space for all of them.
+PROP_SCALE = 0.8
 
 
 def whole_room(path, room, decor):
@@ -24,23 +26,27 @@ def paper_roll(decor):
     sheet = rect(-40, -36, 74, 76, WHITE, (0, 0, 0, 8))
     sample = decor.wall.at(-200, -300).scale(0.3)
     roll = rect(22, -42, 24, 84, decor.accent, 10).shaded(6) + ellipse(34, -37, 7, 3.5, decor.accent.dark)
-    return group(sheet.traced(WHITE, 9), rect(22, -42, 24, 84, WHITE, 10).traced(WHITE, 8), sheet.inside(sample), sheet.traced(decor.accent, 3), decor.sign.scale(0.85).at(-9, 2), roll)
+    return group(sheet.traced(WHITE, 9), rect(22, -42, 24, 84, WHITE, 10).traced(WHITE, 8), sheet.inside(sample),
+                 sheet.traced(decor.accent, 3), decor.sign.scale(0.85).at(-9, 2), roll)
 
 
 def bake_sound_box(number, sound_box):
     rig = Rig(f"game/skeleton/p032/soundbox1-5/soundbox{number}")
-    rig.part("body", (sound_box.back + sound_box.front).bordered(4), pivot=(0, 90))
-    rig.part("dancer", sound_box.dancer, pivot=sound_box.pivot, parent="body")
-    rig.slot("front", sound_box.front, "body")
+    back, dancer, front = (part.scale(PROP_SCALE) for part in (sound_box.back, sound_box.dancer, sound_box.front))
+    rig.part("body", (back + front).bordered(4).shadowed(1, 4, 0.14), pivot=(0, 72))
+    rig.part("dancer", dancer, pivot=tuple(PROP_SCALE * value for value in sound_box.pivot), parent="body")
+    rig.slot("front", front, "body")
     tunes = (("left", ROSE, -110), ("middle", GOLD, 10), ("right", TEAL, 110))
     for name, color, _ in tunes:
         rig.part(name, note(color, 40).bordered(3), opacity=0)
 
     rig.animation("aniIdle", 3).rotate("dancer", wave(3))
-    playing = rig.animation("aniRun", 1.8).squash("body", wave(0.04, 4)).rotate("body", wave(2.5, 2)).rotate("dancer", wave(13, 2)).move("dancer", y=hop(-6, 4))
+    playing = rig.animation("aniRun", 1.8).squash("body", wave(0.04, 4)).rotate("body", wave(2.5, 2))
+    playing.rotate("dancer", wave(13, 2)).move("dancer", y=hop(-6, 4))
     for index, (name, _, drift) in enumerate(tunes):
         start, end = 0.35 * index, 0.35 * index + 1.1
-        playing.move(name, keys((start, 0), (end, drift, "out")), keys((start, -50), (end, -170, "out"))).rotate(name, wave(14, 3))
+        playing.move(name, keys((start, 0), (end, drift, "out")), keys((start, -50), (end, -145, "out")))
+        playing.rotate(name, wave(14, 3))
         playing.fade(name, keys((start, 0), (start + 0.2, 1), (end - 0.3, 1), (end, 0)))
     rig.bake()
 
@@ -53,7 +59,7 @@ def bake_room(number, room):
         whole_room(f"{papers}Prop/{index:03d}/001.png", room, decor)
         picture(f"{papers}Icon/{index:03d}.png", (100, 96), paper_roll(decor), centred=True)
     for index, draw in enumerate(room.PROPS, 1):
-        prop = draw()
+        prop = draw().scale(PROP_SCALE)
         cutout(f"{props}Prop/{index:03d}.png", prop.bordered(4).shadowed(1, 4, 0.14))
         icon(f"{props}Icon/{index:03d}.png", prop)
     sound_box = room.sound_box()

@@ -11,7 +11,7 @@ class SoundBox(NamedTuple):
     back: Shape
     dancer: Shape
     pivot: tuple
-    front: Shape = None
+    front: Shape
 
     @property
     def whole(self):
@@ -23,7 +23,8 @@ def plush(fur, belly, limbs=None, pads=None):
     limbs = limbs or fur
     arm = ellipse(0, 0, 19, 36, limbs).shaded().rotate(32).at(-52, 28)
     foot = ellipse(-46, 82, 28, 25, limbs).shaded().inside(ellipse(-48, 84, 16, 14, pads or belly))
-    return group(arm.mirrored(), ellipse(0, 44, 54, 56, fur).shaded().inside(ellipse(0, 52, 33, 36, belly)), foot.mirrored())
+    return group(arm.mirrored(), ellipse(0, 44, 54, 56, fur).shaded().inside(ellipse(0, 52, 33, 36, belly)),
+                 foot.mirrored())
 
 
 def eye(x, y, radius=7):
@@ -35,7 +36,8 @@ def cheek(x, y, radius=11):
 
 
 def muzzle(y, color):
-    return group(ellipse(0, y, 24, 18, color), ellipse(0, y - 7, 9, 6.5, INK), arc(-7, y, 7, 90, 230, INK, 3).mirrored())
+    return group(ellipse(0, y, 24, 18, color), ellipse(0, y - 7, 9, 6.5, INK),
+                 arc(-7, y, 7, 90, 230, INK, 3).mirrored())
 
 
 def cat_head(fur):
@@ -46,5 +48,5 @@ def cat_head(fur):
 
 
 def loudspeaker(radius, color):
-    return group(circle(0, 0, radius, color), circle(0, 0, radius * 0.78, NIGHT), ring(0, 0, radius * 0.5, INDIGO, radius * 0.12),
-                 circle(0, 0, radius * 0.27, color))
+    return group(circle(0, 0, radius, color), circle(0, 0, radius * 0.78, NIGHT),
+                 ring(0, 0, radius * 0.5, INDIGO, radius * 0.12), circle(0, 0, radius * 0.27, color))

@@ -138,6 +138,8 @@ const Animation* SkeletonAnimation::requireAnimation(const std::string& name) co
 }
 
 void SkeletonAnimation::reportUnknown(const char* kind, const std::string& name) const {
+    // A skeleton that couldn't be read has been reported as that, and lacks everything.
+    if (m_data->bones.empty()) return;
     logWarning("%s: no %s \"%s\"", m_data->file.c_str(), kind, name.c_str());
     reportMissing(m_data->file + ": " + kind + " " + name);
 }
