@@ -26,7 +26,8 @@ rig.slot("shadow", ground_shadow(0, 0, 480))
 rig.part("body", fuselage(), pivot=(0, -180))
 rig.part("hatch", rect(*DOOR, CREAM, 34).shaded(9) + gold_star(62).at(0, -170) + face(52).at(0, -166), parent="body")
 rig.part("rotor", ellipse(0, HUB[1], 300, 11, SLATE.light) + circle(*HUB, 17, RED).lit(), HUB, "body")
-rig.part("tail-rotor", (box(0, 0, 14, 104, WHITE, 7).around(4) + circle(0, 0, 11, SLATE)).at(*TAIL_HUB), TAIL_HUB, "body")
+rig.part("tail-rotor", (box(0, 0, 14, 104, WHITE, 7).around(4) + circle(0, 0, 11, SLATE)).at(*TAIL_HUB),
+         TAIL_HUB, "body")
 rig.part("puff", scallop(0, -150, 130, 10, WHITE).shaded(14) + sparkle(26, YELLOW).at(0, -84).around(5).at(0, -150),
          (0, -150), shown=False)
 # The racer's front reaches this when it is in the doorway.
@@ -35,11 +36,13 @@ rig.outline("door", [(70, 20), (130, 20), (130, -340), (70, -340)], "body")
 
 def whirring(name, seconds):
     turns = round(seconds * 5)
-    return rig.animation(name, seconds).scale("rotor", 0.6 + wave(0.4, turns, 0.25), 1).rotate("tail-rotor", spin(turns / 2))
+    animation = rig.animation(name, seconds)
+    return animation.scale("rotor", 0.6 + wave(0.4, turns, 0.25), 1).rotate("tail-rotor", spin(turns / 2))
 
 
 whirring("aniIdle01", 0.8).move("hatch", DOOR_SLIDE).move("body", y=wave(2, 2))
-(whirring("aniClose", 0.8).move("hatch", keys((0.1, DOOR_SLIDE), (0.45, 0, "in"))).squash("body", wobble(0.04, 0.45, 0.35, 2))
+(whirring("aniClose", 0.8).move("hatch", keys((0.1, DOOR_SLIDE), (0.45, 0, "in")))
+    .squash("body", wobble(0.04, 0.45, 0.35, 2))
     .show("puff", "puff").scale("puff", keys((0, 0.9), (0.4, 1.2, "out"))).fade("puff", keys((0.1, 1), (0.45, 0))))
 whirring("aniIdle02", 0.4).rotate("body", keys((0, 8), (0.2, 10), (0.4, 8))).fade("shadow", 0)
 rig.bake()

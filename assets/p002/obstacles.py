@@ -10,9 +10,10 @@ def mud():
     outline = [(-178, 6), (-140, -30), (-74, -34), (-20, -50), (60, -40), (128, -38), (176, -4), (140, 30), (76, 34),
                (20, 52), (-56, 40), (-124, 42)]
     puddle = blob(outline, BROWN)
-    bubbles = [path(f"M{x - r} {y}A{r} {r} 0 0 1 {x + r} {y}Q{x} {y + r / 2} {x - r} {y}Z", WOOD, (x - r, y - r, 2 * r, r * 1.3)
-                    ).shiny(size=2) for x, y, r in ((-104, -4, 22), (104, -12, 26), (68, 18, 12))]
-    splashes = [ellipse(x, y, r, r / 2, BROWN) for x, y, r in ((-172, 46, 16), (166, 46, 20), (-150, -50, 12), (170, -46, 11))]
+    bubble = path("M-20 0A20 20 0 0 1 20 0Q0 10 -20 0Z", WOOD, (-20, -20, 40, 26)).shiny(size=2)
+    bubbles = [bubble.scale(size).at(x, y) for x, y, size in ((-104, -4, 1.1), (104, -12, 1.3), (68, 18, 0.6))]
+    splashes = [ellipse(x, y, r, r / 2, BROWN)
+                for x, y, r in ((-172, 46, 16), (166, 46, 20), (-150, -50, 12), (170, -46, 11))]
     return group(splashes, puddle.recolor(COCOA).at(0, 8), puddle, puddle.scale(0.74).recolor(BROWN.shade).at(0, 2),
                  curve([(-70, -22), (-24, -36), (30, -32)], WOOD.light, 7), bubbles, face(96).at(-8, 0))
 
@@ -72,7 +73,8 @@ def shoes():
 
     rig = Rig("game/skeleton/P002/fly/fly")
     rig.bone("hover", (0, -92))
-    rig.part("halo", circle(0, -92, 88, WHITE) + scallop(0, -92, 74, 12, GOLD) + circle(0, -92, 66, YELLOW.light), (0, -92), "hover")
+    rig.part("halo", circle(0, -92, 88, WHITE) + scallop(0, -92, 74, 12, GOLD) + circle(0, -92, 66, YELLOW.light),
+             (0, -92), "hover")
     rig.part("sparkles", sparkle(17).at(0, -80).around(3).at(0, -92), (0, -92), "hover")
     rig.part("shoe", shoe.rotate(-12).at(2, -86), (0, -92), "hover")
     rig.part("wing", feathers.recolor(SKY).at(1, 3).at(-30, -102) + feathers.at(-30, -102), (-30, -102), "shoe")

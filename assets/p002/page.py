@@ -12,24 +12,29 @@ CHASE_X = 400  # Where the game lets the child's racer ride in the chase.
 
 
 def little_street():
-    return group(box(0, 0, BAR_LENGTH + 56, 36, WHITE, 18).shadowed(0, 4), box(0, 0, BAR_LENGTH + 44, 24, INDIGO.light, 12),
+    return group(box(0, 0, BAR_LENGTH + 56, 36, WHITE, 18).shadowed(0, 4),
+                 box(0, 0, BAR_LENGTH + 44, 24, INDIGO.light, 12),
                  line([(-BAR_LENGTH / 2, 0), (BAR_LENGTH / 2, 0)], WHITE, 4, (14, 18)))
 
 
 BAR = cutout(f"{FOLDER}bar.png", little_street())
-LEAD_RING = picture(f"{FOLDER}lead.png", (84, 84), circle(0, 0, 39, WHITE).shadowed(0, 2), circle(0, 0, 36, GOLD), centred=True)
+LEAD_RING = picture(f"{FOLDER}lead.png", (84, 84), circle(0, 0, 39, WHITE).shadowed(0, 2),
+                    circle(0, 0, 36, GOLD), centred=True)
 RIVAL_PIN = picture(f"{FOLDER}rival.png", (108, 108),
-                    (polygon([(-20, -28), (0, -54), (20, -28)], WHITE, 5) + circle(0, 0, 36, WHITE)).shadowed(0, 3), centred=True)
+                    (polygon([(-20, -28), (0, -54), (20, -28)], WHITE, 5) + circle(0, 0, 36, WHITE)).shadowed(0, 3),
+                    centred=True)
 
 
 def progress_bar(goal, rivals):
     """The rivals hang below the bar, or the child's flag would hide them in a close race."""
     def flag(number, ring, **placement):
-        return sprite(f"sign_{number:02d}", ring, sprite("pic", NOTHING, at=[side / 2 for side in ring.size]), **placement)
+        head = sprite("pic", NOTHING, at=[side / 2 for side in ring.size])
+        return sprite(f"sign_{number:02d}", ring, head, **placement)
 
-    badge = picture(f"{FOLDER}{goal}.png", (84, 84), circle(0, 0, 38, WHITE).shadowed(0, 3), circle(0, 0, 33, YELLOW.pale),
-                    emoji(goal, 48), centred=True)
-    flags = [flag(number, RIVAL_PIN, scale=0.66, at=(0, -52)) for number in range(rivals + 1, 1, -1)] + [flag(1, LEAD_RING, scale=0.9)]
+    badge = picture(f"{FOLDER}{goal}.png", (84, 84), circle(0, 0, 38, WHITE).shadowed(0, 3),
+                    circle(0, 0, 33, YELLOW.pale), emoji(goal, 48), centred=True)
+    flags = [flag(number, RIVAL_PIN, scale=0.66, at=(0, -52)) for number in range(rivals + 1, 1, -1)]
+    flags.append(flag(1, LEAD_RING, scale=0.9))
     return layer("barLayer", sprite("bar", BAR, at=(BAR_LEFT + BAR_LENGTH / 2, BAR_Y - 2)),
                  sprite("goal", badge, at=(BAR_LEFT + BAR_LENGTH + 62, BAR_Y)),
                  layer("progreesLength", flags, size=(BAR_LENGTH, 0), at=(BAR_LEFT, BAR_Y)))
@@ -63,7 +68,8 @@ layout("game/json/P002_scooter02.json",
        progress_bar("helicopter", rivals=0),
        layer("touchFrame", touch_zones()),
        layer("uiLayer", screen("dusk", fill=NIGHT.alpha(0.55)),
-             story_page("start", [sprite(f"shinePos_{who.number:02d}", story.SHINE, at=story.SHINE_AT) for who in CAST]),
+             story_page("start",
+                        [sprite(f"shinePos_{who.number:02d}", story.SHINE, at=story.SHINE_AT) for who in CAST]),
              story_page("end")),
        animation("startIn", animate("start").slide_in(0, 700, 0.6), seconds=1),
        animation("startout", animate("start").slide_out(-1100, 0), animate("dusk").fade_out(0.4).set(visible=False)),

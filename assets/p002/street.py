@@ -69,7 +69,8 @@ def planter():
 
 def balloons(colors=(ROSE, YELLOW, SKY)):
     return group([line([(0, 0), (0, -90)], WHITE, 2).rotate(turn) + balloon(56, color).at(0, -height).rotate(turn)
-                  for color, turn, height in zip(colors, (-17, 17, 0), (120, 116, 150))], rect(-9, -10, 18, 10, GOLD, 4))
+                  for color, turn, height in zip(colors, (-17, 17, 0), (120, 116, 150))],
+                 rect(-9, -10, 18, 10, GOLD, 4))
 
 
 def gate(color, emblem, band):
@@ -142,8 +143,8 @@ def fans(index, x):
 
 def verge(start, end):
     stretch = 2400
-    return [[on_pavement("lamp", LAMP, x), on_pavement("planter", PLANTER, x + 560), on_pavement("lamp", LAMP, x + 1200),
-             fans(index, x + 1680), on_pavement("balloons", BALLOONS, x + 1880)]
+    return [[on_pavement("lamp", LAMP, x), on_pavement("planter", PLANTER, x + 560),
+             on_pavement("lamp", LAMP, x + 1200), fans(index, x + 1680), on_pavement("balloons", BALLOONS, x + 1880)]
             for index, x in enumerate(range(start, end - stretch + 400, stretch))]
 
 
@@ -159,4 +160,5 @@ def track(race):
              for name, image, x in (("startLine", START_LINE, start), ("finishLine", FINISH_LINE, finish))]
     return layer("bg_track", paving, lines, verge(1500, finish - 900),
                  on_pavement("startGate", START_GATE, start + 223), fans(0, 300), fans(1, start + 223),
-                 on_pavement("finishGate", FINISH_GATE, finish), [fans(index, finish + 480 * index) for index in range(-2, 3)])
+                 on_pavement("finishGate", FINISH_GATE, finish),
+                 [fans(index, finish + 480 * index) for index in range(-2, 3)])

@@ -127,9 +127,9 @@ def row(name, *things):
     return picture(f"{FOLDER}{name}.png", ROW_SIZE, drawing.hazy(AIR, 0.24))
 
 
-SHOPS = row("shops", (70, tree(150, fruit=PINK)), (240, shop(PEACH, CORAL, "cupcake")), (420, town_house(MINT.light, TEAL)),
-            (606, shop(YELLOW.light, ORANGE, "teddy-bear", 180)), (790, tree(170)), (975, shop(LILAC.light, PURPLE, "tulip")),
-            (1170, bush(120, blossom=PINK)))
+SHOPS = row("shops", (70, tree(150, fruit=PINK)), (240, shop(PEACH, CORAL, "cupcake")),
+            (420, town_house(MINT.light, TEAL)), (606, shop(YELLOW.light, ORANGE, "teddy-bear", 180)), (790, tree(170)),
+            (975, shop(LILAC.light, PURPLE, "tulip")), (1170, bush(120, blossom=PINK)))
 HOMES = row("homes", (400, fence(-380, 800, 0, 62)), (130, cottage(CREAM, RED.light)), (310, pine(170)),
             (470, town_house(PINK.light, BERRY.light)), (600, clock_tower()), (790, tree(160, fruit=RED)),
             (990, cottage(SKY.pale, BLUE, 120)), (1180, tree(130, LIME.shade)))
