@@ -14,11 +14,12 @@
 #include "engine/scene/View.h"
 #include "framework/layout/KVLayerJson.h"
 #include "framework/nodes/KVBase.h"
-#include "host/services/Screen.h"
 #include "game/data/GameUtil.h"
 #include "game/shell/pages/Loading.h"
 #include "game/shell/pages/PBase.h"
 #include "game/shell/pages/PLoader.h"
+#include "host/services/Memory.h"
+#include "host/services/Screen.h"
 
 using namespace engine;
 
@@ -39,6 +40,7 @@ Driver::~Driver() {
 }
 
 bool Driver::start(const Options& options) {
+    returnLargeBlocksWhenFreed();
     HeadlessView::simulateClock(options.seed);
     if (!m_folders.open(options.assetsFolder, options.dataFolder)) return fail(m_folders.getError());
 
