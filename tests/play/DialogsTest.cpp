@@ -5,6 +5,7 @@
 #include "game/data/GameUtil.h"
 #include "game/data/config/CommonTemplate.h"
 #include "game/data/progress/GameData.h"
+#include "game/shell/components/PopDialogComponent.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
 #include "game/shell/dialogs/TestGameMenu.h"
 #include "tests/support/TrialPage.h"
@@ -154,6 +155,43 @@ TEST_F(PageMenuTest, ASnapshotGoesToTheAlbumAndIntoAMail) {
     EXPECT_EQ(takeSent(PlatformAction::ShowInterstitial).size(), 1);
     wait(1);
     EXPECT_TRUE(find("menu") && !hasDialog());
+}
+
+TEST_F(PageMenuTest, ASnapshotOfAPictureShowsThatInsteadOfThePage) {
+    const RefPtr<Image> black = makeRef<Image>(16, 10);
+    for (int pixel = 0; pixel < 16 * 10; ++pixel) black->setPixel(pixel % 16, pixel / 16, withAlpha(kBlack, 255));
+    ASSERT_TRUE(black->saveToFile(data.path("black.png")));
+    TrialPage* page = findAllOf<TrialPage>().at(0);
+    const int children = page->getChildrenCount();
+    page->showSnapshot(data.path("black.png").c_str());
+    EXPECT_EQ(page->getChildrenCount(), children);
+
+    const RefPtr<Image> photo = makeRef<Image>(KVUtils::saveLastScreenShot(true, false));
+    ASSERT_TRUE(photo);
+    EXPECT_THAT(photo->getPixel(680, 330), IsColor(0, 0, 0));
+}
+
+TEST_F(PageMenuTest, APopUpComponentShowsOneCentredDialogAtATime) {
+    PopDialogComponent component;
+    const auto popUp = [&] {
+        component.newPopDialog("game/json/P037_popup.json", findAllOf<TrialPage>().at(0), 1, 150,
+                               ZVModalDialogAnimationTypeEx::Overshoot);
+        component.initBtnClose("button");
+        wait(0.5F);
+    };
+    popUp();
+    popUp();
+    ASSERT_EQ(findAllOf<ZVModalDialog>().size(), 1);
+    EXPECT_THAT(centerOf(findAllOf<ZVModalDialog>()[0]->getContentNode()), IsAt(681.5, 384));
+    ASSERT_TRUE(tap("button"));
+    wait(0.4F);
+    EXPECT_FALSE(component.isSafeDialog());
+
+    popUp();
+    EXPECT_TRUE(component.isSafeDialog());
+    pressBack();
+    wait(1);
+    EXPECT_FALSE(hasDialog());
 }
 
 TEST_F(PageMenuTest, DamagedDialogsLeaveTheMenuInUse) {

@@ -5,7 +5,7 @@
 #include "game/shell/dress/DressLayer.h"
 #include "game/shell/pages/PBase.h"
 #include "game/shell/role/Role.h"
-#include "tests/support/PlayThrough.h"
+#include "tests/support/TrialPage.h"
 
 using namespace hollimo;
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kDressPage = 7;
 
-struct DressPage : PlayThrough {
+struct DressPage : TrialPlayThrough {
     void enter(int performer) {
         ASSERT_TRUE(openPage(kDressPage, performer));
         ASSERT_TRUE(waitUntil([&] { return host::Driver::isTouchable(*find("UILayer/01/icon")); }));
@@ -86,6 +86,32 @@ TEST_F(DressPage, ALockNamesItsLevelAndOpensWhenThatIsReached) {
     wait(1);
     EXPECT_EQ(worn(Role::kCoat), 2);
     EXPECT_EQ(find("UILayer/02/icon")->getOpacity(), 255);
+}
+
+TEST_F(DressPage, TheBackButtonWaitsForAGarmentInTheAir) {
+    enter(1);
+    tap(icon("01"));
+    ASSERT_TRUE(tap("back"));
+    wait(1);
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(worn(Role::kHat), 1);
+    ASSERT_TRUE(tap("back"));
+    EXPECT_TRUE(waitForPage(8));
+}
+
+TEST_F(DressPage, DamagedFilesLeaveAWayHome) {
+    start();
+    damage("game/json/P037_popup.json");
+    damage("game/P021_dress/icon/03/cap/001.png");
+    enter(3);
+    tap(icon("12"));
+    tap(icon("01"));
+    wait(1);
+    EXPECT_EQ(worn(Role::kHat), 1);
+
+    damage("game/json/P021_dress.json");
+    ASSERT_TRUE(driver.gotoPage(kDressPage, 3));
+    EXPECT_TRUE(waitForPage(8));
 }
 
 TEST_F(DressPage, WithstandsAToddlerAndNoCurrentPerformer) {

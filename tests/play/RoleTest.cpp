@@ -65,6 +65,28 @@ TEST_F(Performers, TheBathrobeIsNotSavedAndOtherClothesAre) {
     EXPECT_EQ(role->getSlotOpacity("yupao"), 0);
 }
 
+TEST_F(Performers, TheFirstPerformersCoatDecidesWhatIsOnHerLegs) {
+    Role* role = enter(1);
+    const struct { int coat, trousers, skirt; } outfits[] = {{2, 255, 0}, {1, 0, 0}, {3, 0, 255}, {0, 0, 0}};
+    for (const auto& [coat, trousers, skirt] : outfits) {
+        role->setCoat(coat);
+        role->setPants(coat);
+        EXPECT_EQ(role->getSlotOpacity("kuzi"), trousers) << coat;
+        EXPECT_EQ(role->getSlotOpacity("qunzi"), skirt) << coat;
+    }
+}
+
+TEST_F(Performers, AHappyPerformerSpeaksOnlyNowAndThen) {
+    RoleSound::setMainControl(2);
+    Role* role = enter(2);
+    role->doSound()->openSound();
+    role->doSound()->setMainLoopOpen(true);
+    role->setFinishDialogLoop(true);
+    const auto speaks = [] { return YVSound::isPlaying("common:role02_happy"); };
+    EXPECT_FALSE(waitUntil(speaks, 4.9F));
+    EXPECT_TRUE(waitUntil(speaks, 8));
+}
+
 TEST_F(Performers, InsideAHouseOnlyItsPerformerIsHeard) {
     Role* host = enter(2);
     Role* neighbour = enter(3);

@@ -14,9 +14,9 @@ public:
     void setTimeUpCallBack(std::function<void(Node*)> callback) { m_onTimeUp = std::move(callback); }
 
     /// False when no time remains.
-    bool start();
-    void restart();
-    void stop(bool reset);
+    virtual bool start();
+    virtual void restart();
+    virtual void stop(bool reset);
     bool isRunTime() const;
 
     void setTotal(float total) { m_total = total; }
@@ -25,11 +25,12 @@ public:
     /// Too late once the time is up.
     void addRemainTime(float seconds);
 
-private:
-    void startUpdate();
-    void stopUpdate();
-    void updateTime(float seconds);
+protected:
+    virtual void startUpdate();
+    virtual void stopUpdate();
+    virtual void updateTime(float seconds);
 
+private:
     std::function<void(Node*)> m_onTimeUp;
     float m_total = 0;
     float m_remain = 0;

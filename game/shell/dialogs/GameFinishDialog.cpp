@@ -90,6 +90,7 @@ void GameFinishDialog::onEnterTransitionDidFinish() {
 void GameFinishDialog::succeedWay() {
     constexpr int kSparkleLift = 100;
     if (m_heartsPlayed == m_stars) {
+        // Whatever sounds this animation names stay silent.
         auto* closedGate = engine::create<YVSoundNode>();
         const auto offerButton = [this] { registerTouch(m_firstButton, true); };
         followFrameEvents(m_layout->playAnimationOnly("congrats"), offerButton, closedGate);

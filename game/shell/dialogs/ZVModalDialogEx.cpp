@@ -43,11 +43,11 @@ TimedAction* ZVModalDialogEx::prepareShow(Type type) {
     Node* content = getContentNode();
     const float scale = getContentBase()->getSavedScale();
     switch (type) {
-        case Type::Overshoot: fadeInWithMask(0.3F); return popTo(scale, 0.15F);
+        case Type::Overshoot: fadeContentIn(0.3F); return popTo(scale, 0.15F);
         case Type::Grow: content->setScale(0); return popTo(scale, 0.25F);
         case Type::Shrink:
             content->setScale(1.5F * scale);
-            fadeInWithMask(0.2F);
+            fadeContentIn(0.2F);
             return scaleTo(0.2F, scale);
         case Type::FromAbove:
         case Type::FromBelow: {
@@ -59,14 +59,15 @@ TimedAction* ZVModalDialogEx::prepareShow(Type type) {
         }
         case Type::Squash:
             content->setScale(0.3F * scale, 0.05F * scale);
-            fadeInWithMask(0.4F);
+            fadeContentIn(0.4F);
             return sequence(eased(Ease::SineIn, scaleTo(0.23F, 0.9F * scale, 0.2F * scale)),
                             gently(scaleTo(0.17F, scale)));
         default: return nullptr;
     }
 }
 
-void ZVModalDialogEx::fadeInWithMask(float seconds) {
+/// The mask is on its way already: it takes this time when the dialog closes.
+void ZVModalDialogEx::fadeContentIn(float seconds) {
     setMaskDuration(seconds);
     getContentBase()->runActionFadeInSavedOpacity(seconds);
 }

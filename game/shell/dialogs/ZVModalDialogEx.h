@@ -44,7 +44,7 @@ private:
     /// Each puts the content where its animation begins and gives that animation; null for a type that has none.
     TimedAction* prepareShow(ZVModalDialogAnimationTypeEx type);
     TimedAction* prepareClose(ZVModalDialogAnimationTypeEx type);
-    void fadeInWithMask(float seconds);
+    void fadeContentIn(float seconds);
     Vec2 getPlaceOffScreen(bool above) const;
 
     std::vector<std::string> m_animatedButtons;

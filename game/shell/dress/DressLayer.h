@@ -70,6 +70,8 @@ public:
     /// Tells the child which level is needed.
     void showDialog(int level);
     void setDialogTextLevel(int level);
+    /// Explains the item's lock; false when it has none.
+    bool disposeLockItem(const Item& item);
 
     void onEnterTransitionDidFinish() override;
 
@@ -110,9 +112,10 @@ private:
     void initDialog();
     void registerLockTouch(Item& item);
     static bool onLockTouchAble(const Item& item, const KVTouchEvent& event);
+    static bool onLockWillMoveTo(Node* /*lock*/, KVTouchEvent* /*event*/) { return false; }
     void onLockTouchEnd(const Item& item, const KVTouchEvent& event);
-    bool disposeLockItem(const Item& item);
     bool onDialogButtonTouchAble(Node* button) const;
+    static bool onDialogButtonWillMove(Node* /*button*/, KVTouchEvent* /*event*/) { return false; }
     void onDialogButtonTouchEnd(Node* button, const KVTouchEvent& event);
     void onDialogClose() { m_dialogShowing = false; }
 

@@ -16,10 +16,6 @@ namespace {
 constexpr int kDialogZ = 9999;
 constexpr float kTextWidth = 250;
 
-bool refuseMove(Node* /*node*/, KVTouchEvent* /*event*/) {
-    return false;
-}
-
 /// A touch on the garment itself belongs to its icon.
 bool isBesideIcon(const DressLayer::Item& item, const KVTouchEvent& event) {
     return !item.icon->getContentRectInWorld().contains(event.touch.location);
@@ -35,13 +31,13 @@ void DressLayer::initDialog() {
     layout->setAnchorPoint(kAnchorMiddle);
     m_dialog = create<ZVModalDialogEx>(layout, false);
     m_dialog->setOnDialogClose([this](ZVModalDialog*) { onDialogClose(); });
-    addChild(m_dialog, kDialogZ);
+    m_layout->addChild(m_dialog, kDialogZ);
     layout->setPosition(m_dialog->getContentSize().center());
 
     button->noClickMoveEffect();
     button->setTouchSwallowsTouches(true);
     button->setOnTouchAble([this](Node* node, KVTouchEvent*) { return onDialogButtonTouchAble(node); });
-    button->setOnWillMoveTo(refuseMove);
+    button->setOnWillMoveTo(onDialogButtonWillMove);
     button->setOnTouchEnded([this](Node* node, KVTouchEvent* event) { onDialogButtonTouchEnd(node, *event); });
     if (Label* title = YVGet::label("ok", button)) {
         title->setString(MessageTemplate::textOf("P036:button_next"));
@@ -61,7 +57,7 @@ void DressLayer::registerLockTouch(Item& item) {
     item.lockIcon->noClickMoveEffect();
     item.lockIcon->setTouchSwallowsTouches(false);
     item.lockIcon->setOnTouchAble([&](Node*, KVTouchEvent* event) { return onLockTouchAble(item, *event); });
-    item.lockIcon->setOnWillMoveTo(refuseMove);
+    item.lockIcon->setOnWillMoveTo(onLockWillMoveTo);
     item.lockIcon->setOnTouchEnded([&](Node*, KVTouchEvent* event) { onLockTouchEnd(item, *event); });
 }
 
@@ -73,7 +69,6 @@ void DressLayer::onLockTouchEnd(const Item& item, const KVTouchEvent& event) {
     if (isBesideIcon(item, event) && event.isClick()) disposeLockItem(item);
 }
 
-/// Explains the lock; false when the item has none.
 bool DressLayer::disposeLockItem(const Item& item) {
     if (item.lock) showDialog(item.levelNeeded);
     return item.lock != nullptr;

@@ -143,7 +143,7 @@ void DressLayer::changeDress(Item& item) {
     const bool anotherReturns = openOldDressItem(item);
     wear(item.kind, item.number);
     m_role->playDressUpHappy();
-    if (m_onChange) m_onChange();
+    notify(m_onChange);
     if (!anotherReturns) m_touchOn = true;
     praise();
     setChangedDress(true);

@@ -108,7 +108,9 @@ void UIFrameSprite::onRotateWillMoveTo(const Touch& touch) {
     m_target->setScale(std::clamp(m_targetStartScale + growth, 0.5F * reference, 1.8F * reference));
 
     const float angle = std::atan2(before.cross(now), before.dot(now));
-    const Vec2 pivot = m_frame->convertToNodeSpace(m_rotatePoint);
+    // A frame that has shrunk to nothing has no space to take the rotate point into; its anchor is that point.
+    const Vec2 pivot =
+        m_frame->getScale() == 0 ? m_frame->getAnchorPointInPoints() : m_frame->convertToNodeSpace(m_rotatePoint);
     m_handle->setPosition(pivot + (m_handle->getPosition() - pivot).rotated(angle));
     m_handle->setRotation(m_handle->getRotation() - toDegrees(angle));
     m_target->setRotation(m_target->getRotation() - toDegrees(angle));
@@ -120,8 +122,9 @@ void UIFrameSprite::onRotateTouchEnded() {
 }
 
 void UIFrameSprite::finishEdit() {
-    if (m_onNext) m_onNext(true);
-    if (m_onRevolution) m_onRevolution();
+    // Copies, since a callback may replace itself.
+    if (const auto next = m_onNext) next(true);
+    if (const auto revolution = m_onRevolution) revolution();
 }
 
 // The dashed buttons
@@ -180,7 +183,7 @@ void UIFrameSprite::stopUiTeach() {
     GameCommonFunc::stopFingerTip(m_finger);
     if (m_target) m_target->setEnabled(true);
     s_teachDone = true;
-    if (m_onTaught) m_onTaught(true);
+    if (const auto taught = m_onTaught) taught(true);
 }
 
 }  // namespace hollimo

@@ -199,12 +199,13 @@ int InteractiveAnimation::move(Node* node, ZVAniTypeMove type, Vec2 target, floa
     return replace(node, kMoveTag, sequence(delay(wait), trace, call(std::move(start)), way, call(std::move(end))));
 }
 
-void InteractiveAnimation::score(Node* node, Vec2 position, ZVAniTypeScore /*type*/, const std::string& fontFile,
-                                 const std::string& text, int count, const Callback& eachNumber) {
+int InteractiveAnimation::score(Node* node, Vec2 position, ZVAniTypeScore /*type*/, const std::string& fontFile,
+                                const std::string& text, int count, const Callback& eachNumber) {
     constexpr int kNumberZ = 999;
-    for (int i = 0; node && i < count; ++i) {
+    if (!node || count <= 0) return 0;
+    for (int i = 0; i < count; ++i) {
         Label* number = Label::createWithBitmapFont(text, fontFile);
-        if (!number) return;
+        if (!number) return 0;
         number->setPosition(position);
         number->setScale(0.5F);
         number->setVisible(false);
@@ -213,6 +214,7 @@ void InteractiveAnimation::score(Node* node, Vec2 position, ZVAniTypeScore /*typ
                                    call(eachNumber), moveBy(0.5F, {0, 5}), spawn(moveBy(0.5F, {0, 80}), fadeOut(0.5F)),
                                    removeSelf()));
     }
+    return kUntagged;
 }
 
 }  // namespace hollimo

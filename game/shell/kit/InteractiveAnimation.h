@@ -107,14 +107,16 @@ public:
         return move(node, type, target, 0, 0, {}, 1, std::move(start), std::move(end));
     }
 
-    // Numbers that rise from the node, half a second apart. They run on labels of their own, without a tag.
+    // Numbers that rise from the node, half a second apart. They run on labels of their own, and answer `kUntagged`.
 
-    static void score(Node* node, Vec2 position, ZVAniTypeScore type, const std::string& fontFile,
-                      const std::string& text, int count, const Callback& eachNumber = {});
-    static void scoreWithFunc(Node* node, const Callback& callback) {
-        score(node, {}, ZVAniTypeScore::RisingNumbers, "fonts/num.fnt", "+1", 1, callback);
+    static constexpr int kUntagged = -1;
+
+    static int score(Node* node, Vec2 position, ZVAniTypeScore type, const std::string& fontFile,
+                     const std::string& text, int count, const Callback& eachNumber = {});
+    static int scoreWithFunc(Node* node, const Callback& callback) {
+        return score(node, {}, ZVAniTypeScore::RisingNumbers, "fonts/num.fnt", "+1", 1, callback);
     }
-    static void scoreDefault(Node* node) { scoreWithFunc(node, {}); }
+    static int scoreDefault(Node* node) { return scoreWithFunc(node, {}); }
 
 private:
     static constexpr float kFadeTime = 0.3F;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/media/KVSkeletonAnimation.h"
+#include "game/data/ToNumberComplete.h"
 #include "game/shell/role/RoleSound.h"
 #include "game/shell/role/RoleUtil.h"
 
@@ -9,7 +10,7 @@ namespace hollimo {
 class RoleDressData;
 
 /// One of the five performers: a skeleton with clothes, hair, moods, a shadow and a voice.
-class Role : public KVSkeletonAnimation {
+class Role : public KVSkeletonAnimation, public ToNumberComplete {
 public:
     /// Items 1 to 3 of a kind are the wardrobe's; these two are not.
     static constexpr int kOwnClothes = 0;

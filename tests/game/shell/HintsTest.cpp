@@ -27,20 +27,33 @@ TEST_F(Hints, AnArrowWaitsSlidesItsOwnWayAndComesBack) {
     EXPECT_THAT(arrow->getPosition(), IsAt(100, 100));
 }
 
-TEST_F(Hints, TheHandleScalesAndTurnsTheTargetAlsoThroughTheCentre) {
-    auto* target = add<KVSprite>(picture);
-    target->setUserTag(1);
-    auto* frame = add<KVSprite>(picture);
-    auto* handle = create<KVSprite>(picture);
-    handle->setPosition({120, 20});
-    frame->addChild(handle, 0, "big");
-    auto* editor = add<UIFrameSprite>(frame);
-    int edits = 0;
-    editor->setTargetSprite(target);
-    editor->setRevotionCallBack([&] { ++edits; });
-    editor->showUIFrame({200, 100}, 0.1F, 0);
-    wait(0.2F);
+/// Once shown, the frame stands at (200, 100), its handle 100 to the right and the button "left" 100 to the left.
+struct EditFrame : Hints {
+    EditFrame() {
+        target->setUserTag(1);
+        handle->setPosition({120, 20});
+        frame->addChild(handle, 0, "big");
+        frame->addChild(create<KVSprite>(picture), 0, "left");
+        frame->getChildByName("left")->setPosition({-80, 20});
+        editor = add<UIFrameSprite>(frame);
+        editor->setTargetSprite(target);
+        editor->setRevotionCallBack([&] { ++edits; });
+    }
 
+    void showFrame() {
+        editor->spShowUIFrame({200, 100}, 0.1F);
+        wait(0.4F);
+    }
+
+    KVSprite* target = add<KVSprite>(picture);
+    KVSprite* frame = add<KVSprite>(picture);
+    KVSprite* handle = create<KVSprite>(picture);
+    UIFrameSprite* editor = nullptr;
+    int edits = 0;
+};
+
+TEST_F(EditFrame, TheHandleScalesAndTurnsTheTargetAlsoThroughTheCentre) {
+    showFrame();
     drag({300, 100}, {200, 250});
     EXPECT_NEAR(target->getScale(), 1.5, 1e-3);
     EXPECT_NEAR(target->getRotation(), -90, 0.01);
@@ -51,6 +64,44 @@ TEST_F(Hints, TheHandleScalesAndTurnsTheTargetAlsoThroughTheCentre) {
     EXPECT_EQ(target->getScale(), 0.5);
     EXPECT_NEAR(target->getRotation(), -90, 0.01);
     EXPECT_EQ(edits, 2);
+}
+
+TEST_F(EditFrame, TheHandleKeepsItsPlaceWhileTheFrameShrinksToNothing) {
+    target->setUserTag(2);
+    target->setScale(2);
+    showFrame();
+    down({300, 100});
+    for (const Vec2 point : {Vec2{200, 105}, Vec2{205, 100}, Vec2{195, 100}, Vec2{100, 100}}) move(point);
+    up({100, 100});
+    EXPECT_THAT(handle->getPositionWorld(), IsAt(100, 100));
+}
+
+TEST_F(EditFrame, ADashedButtonTurnsTheTargetWhileItIsHeld) {
+    editor->registerDashedEvent("left");
+    showFrame();
+    down({100, 100});
+    wait(1);
+    up({100, 100});
+    wait(1);
+    EXPECT_NEAR(target->getRotation(), 120, 3);
+    EXPECT_EQ(edits, 1);
+}
+
+TEST_F(EditFrame, TheFingerTeachesUntilTheHandleIsFirstTouched) {
+    auto* finger = add<KVSkeletonAnimation>("puppet");
+    editor->setFingerTip(finger);
+    editor->setCanPlay(true);
+    showFrame();
+    EXPECT_THAT(finger->getPosition(), IsAt(300, 100));
+    EXPECT_FALSE(target->isEnabled());
+
+    showFrame();
+    tap({300, 100});
+    wait(0.5F);
+    showFrame();
+    EXPECT_TRUE(frame->isVisible() && target->isEnabled());
+    EXPECT_FALSE(finger->isVisible());
+    EXPECT_EQ(handle->getScale(), 1);
 }
 
 TEST_F(Hints, TheSweepingFingerGoesToBothSidesOnce) {
