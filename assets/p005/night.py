@@ -82,7 +82,7 @@ def village():
         (2330, 326, 120), (2400, 340, 150), (2600, 385, 120))]
     homes = [cottage(color, roof).scale(size).at(x, y) for x, y, size, color, roof in (
         (1660, 312, 0.9, PEACH, BERRY), (1780, 300, 1.05, PINK, PURPLE), (2060, 306, 1, CREAM, CORAL),
-        (2180, 318, 0.85, MINT, ROSE), (470, 556, 0.6, PEACH, BERRY), (560, 570, 0.5, CREAM, CORAL))]
+        (2180, 318, 0.85, MINT, ROSE))]
     land = ridge([390, 490, 560, 560, 480, 375, 300, 286, 304, 340], MIDDLE_LAND)
     return group(land, firs, homes, windmill().at(1925, 290))
 
@@ -104,17 +104,24 @@ def meadow():
                  toadstool(120, CORAL).at(1270, 740))
 
 
-def band(name, drawing):
+CLOUD = cutout(f"{FOLDER}/night/cloud.png", cloud(260, AIR.mix(LILAC, 0.3)))
+# For each screen (x, y upwards, scale); they come into view with the climb.
+HIGH_CLOUDS = (((190, 850, 0.8), (760, 830, 1), (1150, 980, 0.7)), ((330, 950, 0.9), (1000, 860, 0.75)))
+
+
+def band(name, drawing, hidden_below, clouds=((), ())):
     """A layer of three screens, the last of which repeats the first. Narrow columns leave little empty sky to paint."""
     def column(screen_index, left, right):
         # The second screen is only seen after the climb.
-        depth = HEIGHT if screen_index == 0 else HEIGHT - CLIMB
+        depth = hidden_below if screen_index == 0 else HEIGHT - CLIMB
         view = drawing.at(-screen_index * WIDTH - left, 0)
         top = view.clip(rect(0, 0, right - left, depth, WHITE)).bounds()[1] - 1
         image = picture(f"{FOLDER}/night/{name}_{screen_index}_{left}.png", (right - left, depth - top), view.at(0, -top))
         return image, (left, HEIGHT - depth)
 
-    screens = [[column(index, *edges) for edges in zip(COLUMNS, COLUMNS[1:])] for index in range(2)]
-    return layer(name, (layer(f"screen_{index}", (sprite("land", image, at=corner, anchor=(0, 0))
-                                                  for image, corner in screens[index % 2]), at=(index * WIDTH, 0))
-                        for index in range(3)))
+    def stretch(index, land, sky):
+        return layer(f"screen_{index}", (sprite("land", image, at=corner, anchor=(0, 0)) for image, corner in land),
+                     (sprite("cloud", CLOUD, at=(x, y), scale=size) for x, y, size in sky), at=(index * WIDTH, 0))
+
+    lands = [[column(index, *edges) for edges in zip(COLUMNS, COLUMNS[1:])] for index in range(2)]
+    return layer(name, (stretch(index, lands[index % 2], clouds[index % 2]) for index in range(3)))

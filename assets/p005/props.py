@@ -37,10 +37,10 @@ def clapperboard():
 
 
 def firefly():
-    wing = ellipse(-13, -3, 11, 6.5, WHITE.alpha(0.92)).rotate(-28, (-4, -6))
+    wing = ellipse(-16, -7, 12, 7, SKY.pale).rotate(-6, (-4, -6))
     feeler = stroke("M-3 -18Q-5 -25 -10 -25", PINK.light, 2) + circle(-10, -25, 2.4, YELLOW)
-    return group(glow(0, 5, 37, YELLOW, 0.85), ellipse(0, 8, 13, 15, YELLOW.light), ellipse(0, 10, 8, 9, WHITE),
-                 (wing + feeler).mirrored(), circle(0, -10, 10.5, CORAL), (circle(-4, -11, 1.9, INK)).mirrored(),
+    return group(glow(0, 6, 43, LIME.mix(YELLOW, 0.7), 1), circle(0, 10, 18, YELLOW), circle(0, 11, 12, YELLOW.pale),
+                 (wing + feeler).mirrored(), circle(0, -10, 11, ORANGE), (circle(-4, -11, 1.9, INK)).mirrored(),
                  arc(0, -9, 4, 130, 230, INK, 1.4))
 
 
@@ -75,8 +75,8 @@ def magic_flower():
         """`opening` is 0 for the bud, 1 half open, and 2 in full bloom."""
         animation = rig.animation(name, seconds).show("face", look).rotate("stem", sway).rotate("head", sway)
         for place in places:
-            animation.rotate(f"petal{place}", place * (9 + opening * 18))
-            animation.scale(f"petal{place}", 0.84 + opening * 0.1)
+            animation.rotate(f"petal{place}", place * (11 + opening * 17))
+            animation.scale(f"petal{place}", 1.02 - abs(place) * (2 - opening) * 0.055)
         return animation.fade("halo", opening * 0.4).scale("heart", 0.92 + opening * 0.06)
 
     bloom("aniIdle01", 3, 0, "asleep", wave(2)).squash("head", wave(0.03))
@@ -102,6 +102,6 @@ def light_dot():
 
 
 CLAPPERBOARD = clapperboard()
-FIREFLY = picture(f"{FOLDER}/firefly.png", (76, 84), firefly(), centred=True)
+FIREFLY = picture(f"{FOLDER}/firefly.png", (96, 108), firefly().scale(1.1), centred=True)
 FLOWER = magic_flower()
 light_dot()

@@ -23,7 +23,8 @@ PATTERNS = {
     "fish": ([(-270, 0), (-80, -170), (260, 140), (260, -140), (-80, 170)],
              circle(-150, -26, 18, WHITE) + arc(-160, 10, 40, 140, 200, WHITE, 8) + arc(-120, 0, 90, 55, 125, WHITE, 8)),
     "boat": ([(0, 80), (0, -220), (200, 80), (130, 210), (-160, 210), (-250, 80)],
-             circle(-100, 146, 20, WHITE).repeat(3, 80) + star(62, 0, 34, WHITE)),
+             group(circle(-100, 146, 20, WHITE).repeat(3, 80), star(62, 0, 34, WHITE), line([(0, 80), (200, 80)], WHITE, 7),
+                   polygon([(-28, -150), (-28, 50), (-170, 50)], WHITE.alpha(0.5), 12))),
 }
 
 
@@ -73,7 +74,7 @@ def progress_bar():
                   box(0, 0, width + 2, 24, NIGHT, 12))
     fill = box(0, 0, width, 22, linear(LIME, YELLOW, GOLD, angle=0), 11).inside(box(0, -5, width - 20, 5, GHOST, 3))
     goal = gold_star(42).bordered(5) + face(34).at(0, 4) + sparkle(10).at(36, -32)
-    badge = group(circle(0, 0, 35, WHITE), circle(0, 0, 30, INDIGO), firefly().scale(0.95).at(0, 1))
+    badge = group(circle(0, 0, 35, WHITE), circle(0, 0, 30, INDIGO), firefly().scale(0.85).at(0, 0).clip(circle(0, 0, 30, WHITE)))
     return layer("barLayer", sprite("track", cutout(f"{FOLDER}/progress/track.png", track), at=(0, -2)),
                  sprite("goal", cutout(f"{FOLDER}/progress/goal.png", goal), at=(width / 2 + 34, 2)),
                  sprite("bar", picture(f"{FOLDER}/progress/bar.png", (width, 22), fill, centred=True)),
@@ -83,9 +84,9 @@ def progress_bar():
 
 layout("game/json/P005_movie.json",
        sprite("sky", picture(f"{FOLDER}/night/sky.png", SCREEN, night.starry_sky((430, 170)))),
-       night.band("scene_00", night.mountains()),
-       night.band("scene_m", night.village()),
-       night.band("scene", night.woods()),
+       night.band("scene_00", night.mountains(), 580, night.HIGH_CLOUDS),
+       night.band("scene_m", night.village(), 660),
+       night.band("scene", night.woods(), 720),
        layer("scene_f", sprite("meadow", piece(f"{FOLDER}/night/meadow.png", night.meadow()))),
        layer("roleLayer", layer("role", at=(360, 84))),
        layer("pointLayer", (pattern(name, *drawing) for name, drawing in PATTERNS.items())),

@@ -38,7 +38,7 @@ def tripod(height, spread, color=SLATE):
 def directors_chair():
     frame = line([(-48, 0), (48, -78), (48, -170)], BROWN, 10).mirrored()
     return group(ellipse(0, 4, 72, 11, INK.alpha(0.14)), frame, box(0, -144, 112, 48, RED, 8).shaded(7),
-                 star(0, -144, 17, YELLOW), box(0, -80, 122, 20, RED, 9).shaded(6), emoji("megaphone", 58).at(0, -108))
+                 star(0, -144, 17, YELLOW), box(0, -80, 122, 20, RED, 9).shaded(6), box(0, -92, 88, 14, GOLD, 7).shaded(4))
 
 
 def poster(motif, color):
@@ -59,6 +59,7 @@ def room():
                  poster(gold_star(42), ROSE).rotate(-3).at(1280, 290), backdrop(), truss(),
                  tripod(150, 46).at(1112, 690), emoji("movie-camera", 140).flip().at(1108, 492),
                  directors_chair().at(88, 700), emoji("potted-plant", 150).standing(1290, 680),
+                 paint_pot(TEAL).at(1050, 748), paint_pot(GOLD).scale(0.8).at(1098, 756),
                  ellipse(TOWER_X, PODIUM_Y - 2, 330, 36, CREAM), ellipse(TOWER_X, PODIUM_Y - 4, 272, 14, PLUM))
 
 
@@ -69,8 +70,7 @@ def podium():
     side = path(f"M{-half} 0V34A{half} 34 0 0 0 {half} 34V0Z", ROSE)
     studs = [gold_star(13).at(x, 18 + 34 * (1 - (x / half) ** 2) ** 0.5) for x in range(-300, 301, 60)]
     floor = floorboards(FLOOR_Y).clip(rect(TOWER_X - 280, PODIUM_Y + 20, 560, 100, WHITE))
-    return group(floor, group(side, top, studs).at(TOWER_X, PODIUM_Y - 2),
-                 paint_pot(TEAL).at(968, 746), paint_pot(GOLD).scale(0.8).at(1010, 756))
+    return group(floor, group(side, top, studs).at(TOWER_X, PODIUM_Y - 2))
 
 
 def lamp_pictures(name, frame, lamp, beam):

@@ -3,7 +3,6 @@
 from baker import *
 from common.particles import SPARK
 from common.scenery import sparkle
-from common.widgets import panel
 
 from . import garden, studio
 from .decorations import FOLDER, ORNAMENT_PICTURES, WINDOW_PICTURES
@@ -26,7 +25,8 @@ def upwards(x, y):
 def bar(name, icons, color):
     """Upright at the right edge; the last icon in sight is cut, to show that there are more."""
     board = picture(f"{FOLDER}/bar/{name}.png", (BAR_WIDTH, HEIGHT),
-                    panel(BAR_WIDTH + 8, HEIGHT + 4, rim=color, r=36).at(0, 2), centred=True)
+                    rect(0, 0, BAR_WIDTH, HEIGHT, color, (36, 0, 0, 36)),
+                    rect(12, BAR_MARGIN - 10, BAR_WIDTH - 24, HEIGHT - 2 * BAR_MARGIN + 20, CREAM, 26))
     tile = cutout(f"{FOLDER}/bar/{name}_tile.png", box(0, 0, 132, 144, color.pale, 24))
     height = HEIGHT - 2 * BAR_MARGIN
     middle = (BAR_WIDTH / 2, CELL / 2)
@@ -42,7 +42,7 @@ def bar(name, icons, color):
 def flowers():
     reach = 72
     x, y = BLOSSOM[0], -BLOSSOM[1] + 10
-    tips = cutout(f"{FOLDER}/tips.png", ring(0, 0, 76, YELLOW.alpha(0.35), 16), ring(0, 0, 76, WHITE, 6, (18, 16.1)))
+    tips = cutout(f"{FOLDER}/tips.png", ring(0, 0, 80, YELLOW.light, 6), sparkle(15).at(0, -80).around(6))
     return layer("flowerLayer", (
         skeleton(f"f_{number:02}", FLOWER, layer("collision", size=(2 * reach, 2 * reach), at=(x - reach, y - reach)),
                  sprite("tips", tips, at=(x, y)), skin=skin, play="aniIdle01", at=upwards(*foot))

@@ -37,7 +37,7 @@ def helmet(who):
 
 def wand():
     x, y = WAND_TIP
-    return line([(x, WRIST_Y + 6), (x, y)], PLUM, 8) + star(0, 0, 27, YELLOW).lit().rotate(180).at(x, y)
+    return line([(x, WRIST_Y + 6), (x, y)], CREAM, 9) + star(0, 0, 27, YELLOW).lit().rotate(180).at(x, y)
 
 
 def net():

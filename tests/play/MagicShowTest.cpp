@@ -112,25 +112,30 @@ struct MagicShow : PlayThrough {
 
     // The flowers
 
-    /// Taps when the arm points as wanted, and waits for the shot to arrive.
+    /// Taps when the arm points as wanted.
     void shootWhen(const std::function<bool(float aim, Vec2 wand)>& isWanted) {
         const auto* archer = findAllOf<P005::ControlBoneSkeletonAnimation>().at(0);
         auto* wand = findAllOf<KVSkeletonAnimation>(find("roleLayer")).at(0);
         ASSERT_TRUE(waitUntil([&] { return isWanted(archer->getAim(), wand->getBoneWorldPosition("magicPoint")); }, 3));
         tap({700, 400});
-        wait(0.7F);
+        wait(0.3F);
+        const size_t shots = findAll("shot").size();
+        tap({700, 400});
+        EXPECT_LE(findAll("shot").size(), shots) << "a tap while reloading does nothing";
+        wait(0.4F);
         if (m_shots++ == 0) look("shot");
-        wait(1.3F);
+    }
+
+    /// Once the two upper flowers are open.
+    void miss() {
+        shootWhen([](float aim, Vec2) { return aim < -5; });
     }
 
     void hit(int flower) {
         const Vec2 blossom = centerOf(find("f_0" + std::to_string(flower) + "/collision"));
         EXPECT_TRUE(View::instance().getVisibleRect().contains(blossom + Vec2{80, 80}));
         shootWhen([&](float aim, Vec2 wand) { return std::abs(aim + toDegrees((blossom - wand).angle())) < 1; });
-    }
-
-    void miss() {
-        shootWhen([](float aim, Vec2) { return aim < -36.5F; });
+        wait(1);
     }
 
     void expectFinish(int performer, int stars) {
@@ -178,13 +183,13 @@ TEST_P(MagicShowOf, SixHitsLightTheTowerAndEarnThreeStars) {
 
 INSTANTIATE_TEST_SUITE_P(Performer, MagicShowOf, testing::Range(1, 6));
 
-TEST_F(MagicShow, FifteenMissesEarnOneStarAndTapsWhileReloadingAreNone) {
+TEST_F(MagicShow, FifteenMissesEarnOneStar) {
     ASSERT_NO_FATAL_FAILURE(reachFlowers(4));
     for (int flower : {3, 3, 2, 2}) hit(flower);
-    wait(10);
-    look("hint");
     for (int shot = 0; shot < 15; ++shot) miss();
-    wait(5);
+    wait(7);
+    look("hint");
+    EXPECT_EQ(find("f_01/tips")->getOpacity(), 255);
     EXPECT_THAT(findAll("shot"), testing::IsEmpty());
 
     hit(1);
