@@ -1,0 +1,280 @@
+#include "engine/core/Text.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/text/Label.h"
+#include "framework/nodes/KVButton.h"
+#include "framework/nodes/KVSprite.h"
+#include "game/minigames/p003/P003.h"
+#include "game/shell/dialogs/GameFinishDialog.h"
+#include "tests/support/TrialPage.h"
+
+using namespace hollimo;
+
+namespace {
+
+constexpr int kPhotoShow = 3, kHouses = 8;
+
+struct PhotoShow : TrialPlayThrough {
+    P003& page() { return *findAllOf<P003>().at(0); }
+    std::string textOf(std::string_view path) { return dynamic_cast<Label&>(*find(path)).getString(); }
+    bool shows(std::string_view path, std::string_view picture) {
+        return dynamic_cast<KVSprite&>(*find(path)).getSpriteFileName().find(picture) != std::string::npos;
+    }
+    size_t countPhotos() { return findAllOf<RenderTexture>().size(); }
+    bool hasFinished() { return !findAllOf<GameFinishDialog>().empty(); }
+
+    std::vector<KVSprite*> copies() { return findAllOf<KVSprite>(find("Panel_12")); }
+    /// The item of the photo that looks like the copy, if it is shown.
+    Node* markOf(const Node* copy) { return find("giraffePhoto/" + copy->getName()); }
+    /// A copy that the photo asks for, or one that it doesn't.
+    KVSprite* findCopy(bool wanted) {
+        for (KVSprite* copy : copies()) {
+            if (copy->isTouchableNow() && (markOf(copy) != nullptr) == wanted) return copy;
+        }
+        return nullptr;
+    }
+    KVSprite* waitForCopy(bool wanted) {
+        return waitUntil([&] { return findCopy(true) != nullptr; }) ? findCopy(wanted) : nullptr;
+    }
+
+    /// Puts a finger on the copy, first pushing aside whatever lies on it.
+    Vec2 grab(KVSprite* copy) {
+        const Rect bar = find("Panel_12")->getWorldBoundingBox();
+        for (int pushed = 0; pushed < 20; ++pushed) {
+            const Vec2 point = centerOf(copy);
+            down(point);
+            if (copy->getLocalZOrder() > 10) break;
+            const Vec2 aside{bar.midX(), point.y > bar.midY() ? bar.minY() + 10 : bar.maxY() - 10};
+            move(aside);
+            up(aside);
+        }
+        return centerOf(copy);
+    }
+    void carry(KVSprite* copy, Vec2 to) {
+        slide(grab(copy), to, 12);
+        up(to);
+    }
+    void placeItem() {
+        KVSprite* copy = waitForCopy(true);
+        ASSERT_TRUE(copy);
+        carry(copy, centerOf(markOf(copy)));
+    }
+    void takePhoto() {
+        const size_t before = countPhotos();
+        for (int item = 0; item < 3; ++item) ASSERT_NO_FATAL_FAILURE(placeItem());
+        ASSERT_TRUE(waitUntil([&] { return countPhotos() > before; }, 1));
+    }
+
+    bool waitForPair() {
+        const auto isThere = [&] { return find("voteLayerL") && find("voteLayerL")->getPositionX() > 400; };
+        if (!waitUntil([&] { return !find("persent_bg") && isThere(); }, 120)) return false;
+        wait(1);
+        return true;
+    }
+    int countLamps() {
+        int lamps = 0;
+        for (int seat = 1; seat <= 3; ++seat) lamps += shows(format("showbg/light_%02d", seat), "_on");
+        return lamps;
+    }
+
+    /// The items whose picture a vote photo has, the right way up, where it belongs.
+    int countItemsIn(const char* side) {
+        auto* screen = create<RenderTexture>(kWideScreen);
+        screen->beginWithClear({0, 0, 0, 1});
+        RenderTexture::drawNode(*find("voteLayer"));
+        screen->end();
+        const RefPtr<Image> seen = screen->newImage();
+        const Node* frame = find(std::string(side) + "/frame");
+
+        int found = 0;
+        for (const char* group : {"head", "mouth", "eyes", "prop"}) {
+            for (Node* item : find(std::string("giraffePhoto/") + group)->getChildren()) {
+                found += isPainted(dynamic_cast<KVSprite&>(*item), *frame, *seen);
+            }
+        }
+        return found;
+    }
+    static bool isPainted(const KVSprite& item, const Node& frame, const Image& seen) {
+        const RefPtr<Image> picture = makeRef<Image>(item.getSpriteFileName());
+        int solid = 0, alike = 0;
+        for (int y = 0; y < picture->getHeight(); y += 3) {
+            for (int x = 0; x < picture->getWidth(); x += 3) {
+                const Color4B own = picture->getPixel(x, y);
+                if (own.a < 255) continue;
+                const Vec2 spot =
+                    frame.convertToWorldSpace(item.getBoundingBox().origin + Vec2{x, picture->getHeight() - y});
+                const Color4B there =
+                    seen.getPixel(static_cast<int>(spot.x), seen.getHeight() - static_cast<int>(spot.y));
+                ++solid;
+                alike += std::abs(own.r - there.r) + std::abs(own.g - there.g) + std::abs(own.b - there.b) < 24;
+            }
+        }
+        return alike > solid * 45 / 100;
+    }
+};
+
+TEST_F(PhotoShow, FromTheGuidedTurnToThreeLamps) {
+    ASSERT_TRUE(openPage(kPhotoShow, 1));
+    ASSERT_TRUE(waitForCopy(true));
+    wait(1.6F);
+    look("guided");
+    EXPECT_EQ(copies().size(), 4U);
+    EXPECT_EQ(find("tipFinger")->getOpacity(), 255);
+    ASSERT_NO_FATAL_FAILURE(takePhoto());
+    wait(0.2F);
+    look("photo-flies");
+    wait(0.8F);
+    look("countdown");
+    EXPECT_EQ(textOf("Numbers"), "45") << "the guided turn is not timed";
+    EXPECT_FALSE(find("tipFinger"));
+    EXPECT_FALSE(findCopy(false)) << "nothing can be touched before the go";
+
+    for (int photo = 2; photo <= 9; ++photo) {
+        ASSERT_NO_FATAL_FAILURE(takePhoto());
+        EXPECT_EQ(page().getScore(), std::min(10 * photo, 70));
+    }
+    wait(0.9F);
+    look("bonus");
+    ASSERT_NO_FATAL_FAILURE(placeItem());
+    ASSERT_TRUE(waitUntil([&] { return textOf("Numbers") == "9"; }, 60));
+    look("hurry");
+    EXPECT_LE(copies().size(), 11U) << "the bar stops filling up";
+
+    int score = 70;
+    for (int vote = 1; vote <= 5; ++vote) {
+        ASSERT_TRUE(waitForPair());
+        look("pair");
+        EXPECT_EQ(countItemsIn("voteLayerL"), 3);
+        EXPECT_EQ(countItemsIn("voteLayerR"), 3);
+        ASSERT_TRUE(tap(vote % 2 ? "voteLayerL/frame" : "voteLayerL/button"));
+        tap(centerOf(find("voteLayerR/button")));
+        wait(0.6F);
+        if (vote == 3) look("verdict");
+        const int percent = std::stoi(textOf("voteLayerL/persent"));
+        EXPECT_EQ(percent + std::stoi(textOf("voteLayerR/persent")), 100);
+        EXPECT_EQ(page().getScore(), score += percent > 50 ? 6 : 2);
+        EXPECT_TRUE(shows(format("progressLayer/light_%02d", vote), "vote_finish_s"));
+    }
+    ASSERT_GE(score, 84) << "this seed is unlucky in the vote";
+
+    ASSERT_TRUE(waitFor("textLayer"));
+    wait(1.5F);
+    look("judges");
+    ASSERT_TRUE(waitUntil([&] { return countLamps() == 1; }));
+    wait(1.4F);
+    look("thinking");
+    ASSERT_TRUE(waitUntil([&] { return page().isFinished(); }));
+    wait(0.2F);
+    look("lamps");
+    EXPECT_EQ(countLamps(), 3);
+    EXPECT_TRUE(hears("emcee_congratulate_01"));
+    ASSERT_TRUE(tap("button_next"));
+    EXPECT_TRUE(waitForPage(kHouses));
+}
+
+TEST_F(PhotoShow, WithoutAPhotoTheGameEndsAndCanBeRepeated) {
+    P003::sm_firstPlay = false;
+    start(kSquareScreen);
+    ASSERT_TRUE(openPage(kPhotoShow, 3));
+    KVSprite* stray = waitForCopy(false);
+    ASSERT_TRUE(stray);
+    wait(0.3F);
+    const Vec2 photoCorner = find("giraffePhoto")->convertToWorldSpace({20, 560});
+    for (KVSprite* copy : {findCopy(true), stray}) {
+        const Vec2 home = grab(copy);
+        move(photoCorner);
+        up(photoCorner);
+        EXPECT_EQ(hears("P003_003"), copy == stray);
+        wait(0.3F);
+        EXPECT_THAT(centerOf(copy), IsAt(home.x, home.y));
+    }
+
+    KVSprite* held = findCopy(true);
+    const Vec2 place = centerOf(markOf(held));
+    grab(held);
+    ASSERT_TRUE(waitUntil([&] { return hasFinished(); }, 46));
+    move(place);
+    up(place);
+    wait(2);
+    look("no-photo");
+    EXPECT_EQ(copies().size(), 4U) << "an item that is still held comes too late";
+
+    const WeakPtr<Node> first(&page());
+    ASSERT_TRUE(tap("button_ok"));
+    ASSERT_TRUE(waitUntil([&] { return !first; }));
+    ASSERT_TRUE(waitForPage(kPhotoShow));
+    EXPECT_TRUE(waitForCopy(true));
+}
+
+struct PhotoShowAs : PhotoShow, testing::WithParamInterface<int> {};
+
+TEST_P(PhotoShowAs, APhotoFinishedAsTheTimeRunsOutCountsAndAToddlerGetsALamp) {
+    const int performer = GetParam();
+    P003::sm_firstPlay = false;
+    start(performer % 2 ? kWideScreen : kSquareScreen, performer);
+    ASSERT_TRUE(openPage(kPhotoShow, performer));
+    for (int other = 1; other <= 5; ++other) EXPECT_EQ(find(format("role_%02d", other)) != nullptr, other == performer);
+
+    ASSERT_NO_FATAL_FAILURE(placeItem());
+    ASSERT_NO_FATAL_FAILURE(placeItem());
+    ASSERT_TRUE(waitUntil([&] { return textOf("Numbers") == "1"; }, 46));
+    look("last-second");
+    wait(0.7F);
+    ASSERT_NO_FATAL_FAILURE(placeItem());
+    ASSERT_TRUE(waitUntil([&] { return countPhotos() == 1; }, 1));
+    wait(2);
+    EXPECT_EQ(copies().size(), 1U) << "no new turn is offered";
+
+    page().getBackButton()->setVisible(false);
+    hammer(6000, performer, false, [&] { return page().isFinished(); });
+    ASSERT_TRUE(page().isFinished());
+    look("one-lamp");
+    EXPECT_EQ(countLamps(), 1);
+    int ownFaces = 0;
+    for (int seat = 1; seat <= 3; ++seat)
+        ownFaces += shows(format("bubble_%02d/head", seat), format("%03d.png", performer));
+    EXPECT_EQ(ownFaces, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Performer, PhotoShowAs, testing::Range(1, 6));
+
+TEST_F(PhotoShow, TheBackButtonLeavesEveryStep) {
+    start();
+    const std::function<void()> steps[] = {
+        [&] { wait(0.3F); },
+        [&] { placeItem(); },
+        [&] {
+            takePhoto();
+            wait(1);
+        },
+        [&] {
+            takePhoto();
+            ASSERT_TRUE(waitForPair() && tap("voteLayerL/button"));
+        },
+        [&] {
+            takePhoto();
+            hammer(6000, 1, false, [&] { return find("ideaBubble/head") != nullptr; });
+        },
+    };
+    for (const auto& reach : steps) {
+        ASSERT_TRUE(openPage(kPhotoShow, 2));
+        page().getBackButton()->setVisible(false);
+        reach();
+        page().getBackButton()->setVisible(true);
+        ASSERT_TRUE(tap("back"));
+        ASSERT_TRUE(waitForPage(kHouses));
+    }
+}
+
+TEST_F(PhotoShow, AToddlerCannotBlockTheGuidedTurnOrTheClock) {
+    ASSERT_TRUE(openPage(kPhotoShow, 5));
+    page().getBackButton()->setVisible(false);
+    hammer(1500, 7);
+    for (int second = 0; second < 10 && P003::sm_firstPlay; ++second) {
+        if (findCopy(true)) placeItem();
+        wait(1);
+    }
+    hammer(12000, 8, false, [&] { return page().isFinished(); });
+    EXPECT_TRUE(page().isFinished());
+}
+
+}  // namespace
