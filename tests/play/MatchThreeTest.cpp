@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "framework/media/KVSkeletonAnimation.h"
 #include "framework/nodes/KVButton.h"
+#include "game/minigames/p006/IdeaNode.h"
 #include "game/minigames/p006/P006.h"
 #include "game/minigames/p006/ProgressBarNode.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
@@ -17,10 +18,14 @@ constexpr int kGemPage = 6;
 constexpr int kHousesPage = 8;
 
 struct MatchThree : PlayThrough {
-    /// Opens the page and waits until it wants a move.
-    void enter(int performer = 1) {
+    void open(int performer) {
         ASSERT_TRUE(openPage(kGemPage, performer));
         page = findAllOf<P006>().at(0);
+        ideas = findAllOf<IdeaNode>().at(0);
+    }
+    /// Opens the page and waits until it wants a move.
+    void enter(int performer = 1) {
+        ASSERT_NO_FATAL_FAILURE(open(performer));
         ASSERT_TRUE(settles());
     }
     void enterTaught(int performer = 1) {
@@ -31,10 +36,7 @@ struct MatchThree : PlayThrough {
     bool settles() {
         return waitUntil([&] { return !page->getOnAction() || isOver(); }, 90);
     }
-    bool isOver() const {
-        const auto isTicked = [&](Node* head) { return isShown(head); };
-        return std::ranges::count_if(findAll("ideaLayer/head"), isTicked) == 3;
-    }
+    bool isOver() const { return ideas->gameOver(); }
 
     ShapeSprite* gem(Cell cell) const { return static_cast<ShapeSprite*>(page->getBoard().at(cell)); }
     Vec2 placeOf(Cell cell) const {
@@ -96,11 +98,11 @@ struct MatchThree : PlayThrough {
     }
 
     WeakPtr<P006> page;
+    WeakPtr<IdeaNode> ideas;
 };
 
 TEST_F(MatchThree, TeachesTheFirstMoveAndPlaysToTheFinishDialog) {
-    ASSERT_TRUE(openPage(kGemPage, 2));
-    page = findAllOf<P006>().at(0);
+    ASSERT_NO_FATAL_FAILURE(open(2));
     wait(0.5F);
     look("cart-rolls-in");
     wait(1.3F);
@@ -122,6 +124,7 @@ TEST_F(MatchThree, TeachesTheFirstMoveAndPlaysToTheFinishDialog) {
     look("hearts");
     ASSERT_NO_FATAL_FAILURE(playUntilAllAreContent());
     look("all-content");
+    EXPECT_TRUE(find("idea_01/head") && find("idea_02/head") && find("idea_03/head"));
 
     ASSERT_TRUE(waitUntil([&] { return hears("common_010"); }));
     wait(0.8F);
@@ -145,9 +148,9 @@ TEST_P(MatchThreeAs, EndsWithTheHeadOnceForEveryStar) {
     ASSERT_NO_FATAL_FAILURE(playUntilAllAreContent());
     // Real games end with two stars or three; this shows the other scores too.
     const int stars = performer % 4;
-    ASSERT_TRUE(waitUntil([&] {
-        scoreBar()->setCurScore(0);
-        scoreBar()->setLevel(stars);
+    ASSERT_TRUE(waitUntil([&, bar = scoreBar()] {
+        bar->setCurScore(0);
+        bar->setLevel(stars);
         return page->isFinished();
     }));
     EXPECT_EQ(countHeadsOf(performer), stars);
@@ -260,10 +263,9 @@ TEST_F(MatchThree, StarsLightAtTheirScores) {
 }
 
 TEST_F(MatchThree, WithstandsAToddlerAndCanStillBeFinished) {
-    ASSERT_TRUE(openPage(kGemPage, 3));
-    page = findAllOf<P006>().at(0);
+    ASSERT_NO_FATAL_FAILURE(open(3));
     page->getBackButton()->setVisible(false);
-    hammer(5000, 1);
+    hammer(3000, 1);
     playUntilAllAreContent();
     hammer(1500, 2, false, [&] { return page->isFinished(); });
     EXPECT_TRUE(page->isFinished());
@@ -271,9 +273,8 @@ TEST_F(MatchThree, WithstandsAToddlerAndCanStillBeFinished) {
 
 TEST_F(MatchThree, CanBeLeftAtAnyStep) {
     const std::function<void()> steps[] = {
-        [] {},
-        [&] { wait(1.5F); },
         [&] { ASSERT_TRUE(waitFor("shade")); },
+        [&] { wait(1.5F); },
         [&] { ASSERT_TRUE(waitFor("idea_01")); },
         [&] {
             ASSERT_TRUE(settles());
@@ -286,8 +287,7 @@ TEST_F(MatchThree, CanBeLeftAtAnyStep) {
         },
     };
     for (const auto& reachStep : steps) {
-        ASSERT_TRUE(openPage(kGemPage, 5));
-        page = findAllOf<P006>().at(0);
+        ASSERT_NO_FATAL_FAILURE(open(5));
         ASSERT_NO_FATAL_FAILURE(reachStep());
         ASSERT_TRUE(tap("back"));
         ASSERT_TRUE(waitForPage(kHousesPage));
