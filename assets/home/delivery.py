@@ -13,7 +13,8 @@ WHEEL_RADIUS = 29
 
 
 def cab():
-    shell = path("M10 -40V-128Q10 -152 36 -152H72Q92 -152 100 -132L114 -96Q160 -92 160 -58V-40Z", RED, (10, -152, 150, 112))
+    shell = path("M10 -40V-128Q10 -152 36 -152H72Q92 -152 100 -132L114 -96Q160 -92 160 -58V-40Z", RED,
+                 (10, -152, 150, 112))
     window = path("M26 -92V-124Q26 -138 40 -138H70Q82 -138 87 -126L100 -92Z", SKY.pale)
     driver = group(ellipse(58, -84, 22, 14, BLUE), emoji("bear", 48).at(58, -113))
     return group(box(52, -156, 24, 16, YELLOW, 7).shaded(3), shell.shaded(8), window.inside(driver),
@@ -52,12 +53,15 @@ def _drive(start, end, seconds, ease):
         return distance / WHEEL_RADIUS * 57.3
 
     return (animate("carLayer").set(offset=(start, 0)).to(seconds, ease, offset=(end, 0)),
-            [animate(name).set(turn=degrees(start)).to(seconds, ease, turn=degrees(end)) for name in ("rearWheel", "frontWheel")])
+            [animate(name).set(turn=degrees(start)).to(seconds, ease, turn=degrees(end))
+             for name in ("rearWheel", "frontWheel")])
 
 
 def car_animations():
-    return (animation("carIn", _drive(-WAY_IN, 0, 1.6, "sineOut"), event(0, "common:car_run"), event(1.6, "common:stop"),
-                      animate("carBody").bob(3, 0.28, 5).to(0.2, turn=2).to(0.3, "backOut", turn=0), seconds=2, ends=True),
+    return (animation("carIn", _drive(-WAY_IN, 0, 1.6, "sineOut"), event(0, "common:car_run"),
+                      event(1.6, "common:stop"),
+                      animate("carBody").bob(3, 0.28, 5).to(0.2, turn=2).to(0.3, "backOut", turn=0), seconds=2,
+                      ends=True),
             animation("carOut", _drive(0, WAY_OUT, 1.3, "sineIn"),
                       animate("carBody").to(0.25, turn=-3).to(0.4, turn=0).bob(3, 0.2, 3), ends=True))
 

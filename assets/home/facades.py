@@ -26,7 +26,8 @@ def on_the_wall(*motifs, count=9):
 def tiles(color, top, rows, size=26):
     """Fish-scale tiles, from the eaves up."""
     return group(circle(0, 0, size / 2, (color, color.mix(WHITE, 0.2))[row % 2]).shaded(3)
-                 .repeat(16, size).at(-200 + row % 2 * size / 2, top + (rows - row) * size * 0.6) for row in range(rows))
+                 .repeat(16, size).at(-200 + row % 2 * size / 2, top + (rows - row) * size * 0.6)
+                 for row in range(rows))
 
 
 def cottage():
@@ -53,7 +54,8 @@ def tea_house():
 
     lantern = group(line([(0, -30), (0, 27)], GOLD, 3), box(0, 0, 13, 33, GOLD, 3), ellipse(0, 0, 16, 13, RED).lit(4))
     loft = group(rect(-64, -176, 128, 40, CREAM), circle(-34, -156, 8, CORAL).repeat(3, 34))
-    return group(walls(CREAM, GOLD, rect(-HALF, EAVES, 10, 220, RED).mirrored(), rect(-HALF, 94, 2 * HALF, 30, YELLOW.light)),
+    return group(walls(CREAM, GOLD, rect(-HALF, EAVES, 10, 220, RED).mirrored(),
+                       rect(-HALF, 94, 2 * HALF, 30, YELLOW.light)),
                  loft, roof(188, -98, 112, -141), roof(104, -170, 30, -202), circle(0, -214, 9, YELLOW).lit(3),
                  lantern.at(180, -78).mirrored(), on_the_wall(flower(9, PINK, WHITE), flower(7, CORAL, WHITE)))
 
@@ -96,8 +98,10 @@ def beach_cabin():
                                   (-143 + 26.2 * index, -108), (-170 + 26.2 * index, -108)], color),
                          rect(-170 + 26.2 * index, -109, 26.4, 19, color.shade, (0, 0, 13, 13)))
                    for index, color in enumerate(stripes))
-    tower = polygon([(-24, 0), (-17, -52), (17, -52), (24, 0)], WHITE).inside(box(0, -32, 60, 14, RED), box(0, -4, 60, 14, RED))
-    lighthouse = group(glow(0, -62, 36, YELLOW), tower.shaded(6), box(0, -62, 24, 20, YELLOW.light), box(0, -52, 46, 7, TEAL, 4),
+    tower = polygon([(-24, 0), (-17, -52), (17, -52), (24, 0)], WHITE).inside(box(0, -32, 60, 14, RED),
+                                                                              box(0, -4, 60, 14, RED))
+    lighthouse = group(glow(0, -62, 36, YELLOW), tower.shaded(6), box(0, -62, 24, 20, YELLOW.light),
+                       box(0, -52, 46, 7, TEAL, 4),
                        polygon([(-22, -69), (0, -90), (22, -69)], RED, 5).shaded(4))
     waves = circle(-HALF, 116, 14, TEAL).repeat(15, 24) + circle(12 - HALF, 123, 14, SKY.light).repeat(15, 24)
     return group(walls(MINT, GREEN, rect(-HALF, EAVES, 2 * HALF, 3, WHITE.alpha(0.6)).repeat(13, 0, 16), waves),

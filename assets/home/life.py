@@ -13,7 +13,8 @@ def bugle(name, side):
     """Fixed at the origin, and sounding to the right; on the `side` -1, the layout turns it over."""
     rig = Rig(FOLDER + "bugle/" + name, density=1.5)
     horn = path("M8 -10C40 -12 60 -20 80 -42V42C60 20 40 12 8 10Z", GOLD).shaded(7)
-    rig.part("horn", group(rect(-4, -15, 20, 30, CORAL, 7).shaded(4), horn, stroke("M26 -5Q46 -8 60 -19", WHITE.alpha(0.6), 4),
+    rig.part("horn", group(rect(-4, -15, 20, 30, CORAL, 7).shaded(4), horn,
+                           stroke("M26 -5Q46 -8 60 -19", WHITE.alpha(0.6), 4),
                            ellipse(80, 0, 16, 44, YELLOW), ellipse(82, 0, 10, 35, ORANGE.dark)), turn=-12)
     run = rig.animation("aniRun", 4 * BEAT).scale("horn", 1 + hop(0.09, 4), 1 + hop(0.16, 4))
     idle = rig.animation("aniIdle", 3).rotate("horn", 26 + wave(2))
@@ -50,7 +51,8 @@ def screen():
     rig.part("snore", text("z", 34, -6, 20, WHITE) + text("Z", 52, -24, 26, WHITE), shown=False)
     idle.show("snore", "snore").move("snore", y=wave(4)).fade("snore", 0.6 + wave(0.4))
 
-    spots = [(x, y) for y in (-66, 65) for x in range(-80, 81, 20)] + [(x, y) for x in (-98, 97) for y in range(-40, 41, 20)]
+    spots = [(x, y) for y in (-66, 65) for x in range(-80, 81, 20)]
+    spots += [(x, y) for x in (-98, 97) for y in range(-40, 41, 20)]
     for half in range(2):
         name = f"bulbs{half}"
         rig.slot(name, group(circle(x, y, 4.5, YELLOW.pale) for x, y in spots[half::2]), "frame")
@@ -81,7 +83,8 @@ def sights():
         rig.bone(f"flight{index}", (x, y))
         wings = ellipse(6, -4, 7, 6, CANDY[index * 2]) + ellipse(5, 5, 5, 4, WHITE)
         rig.part(name, (wings.mirrored() + box(0, 0, 3, 13, PLUM, 2)).at(x, y), pivot=(x, y), parent=f"flight{index}")
-        day.move(f"flight{index}", wave(22, 3, index / 3), wave(10, 7, index / 5)).rotate(f"flight{index}", wave(20, 3, index / 3 + 0.25))
+        day.move(f"flight{index}", wave(22, 3, index / 3), wave(10, 7, index / 5))
+        day.rotate(f"flight{index}", wave(20, 3, index / 3 + 0.25))
         day.scale(name, 0.7 + wave(0.3, 48), 1)
     return rig.bake()
 

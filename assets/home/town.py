@@ -11,6 +11,7 @@ KERB = 694
 TOWER_X = WIDTH / 2
 SCREEN_Y, BUGLES_Y = 232, 112
 CLOUD_FLOOR = 190  # The clouds stay above this line, and pass behind whatever reaches over it.
+CLOUD_PLACES = ((150, 170, 116), (130, 520, 52), (110, 790, 44), (160, 1130, 120))  # Width, x and y.
 
 
 def sky():
@@ -20,17 +21,20 @@ def sky():
 
 
 def far_land():
-    return group(skyline(-10, 300, 420, LILAC.pale, tallest=150, seed=4), skyline(1100, 1400, 420, LILAC.pale, tallest=150),
+    return group(skyline(-10, 300, 420, LILAC.pale, tallest=150, seed=4),
+                 skyline(1100, 1400, 420, LILAC.pale, tallest=150),
                  hills([372, 392, 350, 318, 350, 388, 364], MINT.mix(GRASS).light),
                  emoji("circus-tent", 104).hazy(AIR, 0.15).standing(1304, 412),
-                 [pine(height, TEAL.mix(GREEN)).hazy(AIR).at(x, y) for height, x, y in ((70, 570, 340), (64, 794, 340))])
+                 [pine(height, TEAL.mix(GREEN)).hazy(AIR).at(x, y)
+                  for height, x, y in ((70, 570, 340), (64, 794, 340))])
 
 
 def hill():
     return group(hills([440, 366, 336, 334, 336, 366, 440]),
                  tree(170, GREEN, RED).at(160, 392), tree(170, PINK, WHITE).at(1204, 392),
                  hills([500, 470, 490, 480, 490, 470, 500], GRASS.mix(LIME)),
-                 scatter([flower(7, WHITE), tuft(14), flower(7, PINK, WHITE), tuft(12)], 0, 420, WIDTH, 220, 110, turn=10))
+                 scatter([flower(7, WHITE), tuft(14), flower(7, PINK, WHITE), tuft(12)], 0, 420, WIDTH, 220, 110,
+                         turn=10))
 
 
 def music_tower():
@@ -53,13 +57,15 @@ def hilltop():
 
 def palm():
     frond = path("M0 0C24 -40 78 -40 104 6C84 -6 76 2 70 -8C56 2 48 -2 42 -10C30 2 14 4 0 0Z", GREEN).shaded(6)
-    trunk = path("M-14 0Q-2 -90 -24 -170H-6Q22 -90 16 0Z", WOOD).inside(box(0, -20, 70, 7, BROWN.alpha(0.5)).repeat(7, 0, -22))
+    trunk = path("M-14 0Q-2 -90 -24 -170H-6Q22 -90 16 0Z", WOOD).inside(
+        box(0, -20, 70, 7, BROWN.alpha(0.5)).repeat(7, 0, -22))
     crown = group(frond.scale(size).rotate(turn) for turn, size in ((-52, 0.75), (-14, 0.9), (28, 0.8))).mirrored()
     return trunk + group(crown, circle(9, 8, 11, BROWN).lit(3).mirrored()).at(-15, -170)
 
 
 def street_lamp():
-    return group(rect(-4, -130, 8, 130, INDIGO), rect(-11, -16, 22, 16, INDIGO, (8, 8, 2, 2)), glow(0, -146, 40, YELLOW, 0.6),
+    return group(rect(-4, -130, 8, 130, INDIGO), rect(-11, -16, 22, 16, INDIGO, (8, 8, 2, 2)),
+                 glow(0, -146, 40, YELLOW, 0.6),
                  circle(0, -146, 17, YELLOW.light).lit(4), box(0, -129, 22, 7, INDIGO, 4),
                  polygon([(-17, -158), (0, -176), (17, -158)], INDIGO, 4))
 
@@ -70,8 +76,8 @@ def street():
                  rect(0, KERB + 5, WIDTH, 5, SLATE.alpha(0.3)), box(30, 736, 56, 7, CREAM, 4).repeat(14, 108.5))
     gardens = group(tree(250, GREEN.mix(LIME, 0.3), ORANGE).at(62, 650), palm().at(1300, 650),
                     fence(-10, 190, 664, 56, WHITE), fence(1186, WIDTH + 40, 664, 56, WHITE),
-                    [emoji(name, 54).standing(x, 668) for name, x in (("sunflower", 20), ("tulip", 96), ("sunflower", 1262),
-                                                                      ("tulip", 1340))])
+                    [emoji(name, 54).standing(x, 668)
+                     for name, x in zip(("sunflower", "tulip") * 2, (20, 96, 1262, 1340))])
     return group(pavement, gardens, road, homes(STREET), street_lamp().at(148, 680).mirrored(TOWER_X),
                  [bush(52, GREEN, blossom).at(x, 680) for x, blossom in ((512, PINK), (851, YELLOW))])
 
@@ -84,4 +90,4 @@ TOWN = picture(FOLDER + "town.png", SCREEN, sky(), far_land(), hill(), hilltop()
 VERGES = piece(FOLDER + "vergeLeft.png", verge()), piece(FOLDER + "vergeRight.png", verge().flip(TOWER_X))
 ROOFTOPS = piece(FOLDER + "rooftops.png", hilltop().clip(rect(0, 0, WIDTH, CLOUD_FLOOR, WHITE)))
 CLOUDS = [(cutout(f"{FOLDER}cloud{number}.png", cloud(width)), (x, HEIGHT - y))
-          for number, (width, x, y) in enumerate(((150, 170, 116), (130, 520, 52), (110, 790, 44), (160, 1130, 120)), 1)]
+          for number, (width, x, y) in enumerate(CLOUD_PLACES, 1)]

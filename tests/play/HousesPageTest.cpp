@@ -8,6 +8,7 @@
 #include "framework/platform/PlatformAction.h"
 #include "game/data/Umeng.h"
 #include "game/data/progress/DataManager.h"
+#include "game/data/progress/RoleDressData.h"
 #include "game/data/progress/RoleLevelData.h"
 #include "game/home/house/Room.h"
 #include "game/home/page/MainAnimationManager.h"
@@ -37,6 +38,13 @@ protected:
         DataManager::gameFinsih(house, game, stars);
         GameUtil::getInstance()->setLastGameIndex(game);
         ASSERT_TRUE(openPage(kHouses, house));
+    }
+
+    /// Every garment costs draw calls.
+    static void dressUp(int performer) {
+        for (const auto wear : {&RoleDressData::setOneHouseHat, &RoleDressData::setOneHouseCoat,
+                                &RoleDressData::setOneHousePants, &RoleDressData::setOneHouseShoes})
+            (RoleDressData::getInstance()->*wear)(performer, 3);
     }
 
     P032& page() const { return *findAllOf<P032>().at(0); }
@@ -145,6 +153,7 @@ TEST_F(HousesPage, TheCarDeliversToEachHouseOnce) {
     MainTeachManager::setIsTeach(true);
     for (int number = 1; number <= 5; ++number) {
         SCOPED_TRACE(number);
+        dressUp(number);
         comeBackWithGift(number, number + 1, 2);
         EXPECT_FALSE(giftBoxIn(house(number)));
         tap(centerOf(house(number)));
