@@ -28,7 +28,8 @@ def thing(name, size, x, y, turn=0):
 
 
 def meadow():
-    blooms = scatter([flower(12, WHITE), tuft(22), flower(13, PINK), flower(11, YELLOW, ORANGE)], 14, 520, W - 28, 80, 16)
+    blooms = scatter([flower(12, WHITE), tuft(22), flower(13, PINK), flower(11, YELLOW, ORANGE)],
+                     14, 520, W - 28, 80, 16)
     return group(sky(SKY, SKY.pale, CREAM), sun(44).at(410, 200), rainbow(250, 19).at(W / 2, 450),
                  cloud(130).at(70, 170), cloud(100).at(330, 70), land([430, 400, 440, 410], GRASS.light),
                  tree(220, fruit=RED).at(56, 490), land([480, 495, 470, 485], GRASS),
@@ -46,7 +47,8 @@ def show_stage():
 
 
 def space():
-    craters = [ellipse(x, y, size, size * 0.35, LILAC.shade) for x, y, size in ((70, 560, 34), (400, 575, 42), (340, 522, 20))]
+    craters = [ellipse(x, y, size, size * 0.35, LILAC.shade)
+               for x, y, size in ((70, 560, 34), (400, 575, 42), (340, 522, 20))]
     return group(sky(NIGHT, INDIGO, PURPLE.light),
                  scatter([sparkle(9), circle(0, 0, 3, WHITE), star(0, 0, 8, YELLOW)], 10, 10, W - 20, 470, 48, seed=5),
                  moon(40).at(410, 190), thing("ringed-planet", 116, 76, 220), thing("rocket", 116, 408, 372, -20),
@@ -83,13 +85,15 @@ def funfair():
     return group(sky(CORAL.light, PEACH, YELLOW.pale), sunburst(600).at(W / 2, 440), cloud(120).at(380, 130),
                  thing("ferris-wheel", 190, 400, 386), thing("circus-tent", 170, 80, 404),
                  land([480, 470, 478, 468], LIME), ellipse(W / 2, 600, 190, 96, CREAM), balloons,
-                 bunting((-10, 10), (W + 10, 10), 34, 36), thing("tulip", 58, 30, 556), thing("sunflower", 64, 452, 552))
+                 bunting((-10, 10), (W + 10, 10), 34, 36), thing("tulip", 58, 30, 556),
+                 thing("sunflower", 64, 452, 552))
 
 
 def plain():
     """What the poster shows until a background is chosen."""
     return group(rect(0, 0, W, H, radial(WHITE, SKY.pale, radius=0.75)), sunburst(600, SKY.alpha(0.14)).at(W / 2, 340),
-                 ellipse(W / 2, 640, 360, 130, SKY.light), box(W / 2, H / 2, W - 28, H - 28, WHITE, 20).traced(WHITE, 5, (0, 14)))
+                 ellipse(W / 2, 640, 360, 130, SKY.light),
+                 box(W / 2, H / 2, W - 28, H - 28, WHITE, 20).traced(WHITE, 5, (0, 14)))
 
 
 BACKGROUNDS = [picture(f"{FOLDER}posterbg_{number:02d}.png", POSTER, draw())
@@ -125,7 +129,8 @@ def talent_show():
 
 def here_i_come():
     return group(lettering("闪亮登场", 146, (ROSE, ORANGE, GREEN, BLUE), arch=9).at(0, -4),
-                 [sparkle(size, YELLOW).bordered(6).at(x, y) for x, y, size in ((-318, -88, 38), (322, -84, 32), (0, 118, 26))])
+                 [sparkle(size, YELLOW).bordered(6).at(x, y)
+                  for x, y, size in ((-318, -88, 38), (322, -84, 32), (0, 118, 26))])
 
 
 def the_best():

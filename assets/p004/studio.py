@@ -25,8 +25,10 @@ def backdrop():
     podium = group(ground_shadow(CENTRE_X, 664, 330), ellipse(CENTRE_X, 646, 146, 30, ROSE.shade),
                    rect(CENTRE_X - 146, 616, 292, 30, ROSE.shade), ellipse(CENTRE_X, 616, 146, 30, PINK),
                    ellipse(CENTRE_X, 616, 118, 22, PINK.light),
-                   [circle(CENTRE_X + x, 632 + 30 * math.sqrt(1 - (x / 146) ** 2), 5, YELLOW.light) for x in range(-126, 127, 36)])
-    return group(pole.mirrored(CENTRE_X), paper.inside(print_), box(CENTRE_X, 132, 470, 34, PURPLE.light, 17).shaded(8), podium)
+                   [circle(CENTRE_X + x, 632 + 30 * math.sqrt(1 - (x / 146) ** 2), 5, YELLOW.light)
+                    for x in range(-126, 127, 36)])
+    return group(pole.mirrored(CENTRE_X), paper.inside(print_), box(CENTRE_X, 132, 470, 34, PURPLE.light, 17).shaded(8),
+                 podium)
 
 
 def costume_rack():
@@ -83,7 +85,8 @@ def standing_lamp(color, glow_color):
     def drawing(on):
         x, y = 404, 252
         stand = group(ground_shadow(x - 20, 640, 130), line([(x - 20, y), (x - 20, 596)], SLATE, 10),
-                      line([(x - 68, 638), (x - 20, 584), (x + 28, 638)], SLATE, 9), box(x - 20, 420, 22, 30, color, 8).shaded())
+                      line([(x - 68, 638), (x - 20, 584), (x + 28, 638)], SLATE, 9),
+                      box(x - 20, 420, 22, 30, color, 8).shaded())
         shade = path("M-62 0Q-60 -62 -18 -72V-92H18V-72Q60 -62 62 0Z", color, (-62, -92, 124, 92)).lit(9)
         head = group(on and spotlight(380, 330, glow_color, 0.7), shade, ellipse(0, 0, 66, 22, color.light),
                      ellipse(0, 2, 54, 15, WHITE if on else SILVER), on and glow(0, 10, 84, glow_color))
@@ -109,10 +112,11 @@ def camera():
     legs = group(line([(0, -110), (0, -16)], BROWN.shade, 13), line([(-8, -110), (-72, -8)], BROWN, 14).mirrored(),
                  circle(-72, -8, 10, SLATE).mirrored(), box(0, -108, 64, 26, SLATE, 9))
     body = box(0, -192, 224, 148, RED, 34)
-    lens = group(circle(0, 0, 60, WHITE).shaded(6), circle(0, 0, 48, NIGHT), circle(0, 0, 38, SKY).lit(7), face(54).at(0, 3))
+    lens = group(circle(0, 0, 60, WHITE).shaded(6), circle(0, 0, 48, NIGHT), circle(0, 0, 38, SKY).lit(7),
+                 face(54).at(0, 3))
     return group(ground_shadow(0, -4, 200), legs, box(-66, -270, 46, 30, YELLOW, 10).lit(5),
-                 polygon([(-42, -260), (-28, -292), (28, -292), (42, -260)], CREAM, 10), box(0, -276, 34, 16, SKY, 5),
-                 body.inside(rect(-120, -270, 240, 44, CREAM)).shaded(10), box(76, -244, 38, 22, YELLOW, 7).shiny(),
+                 polygon([(-42, -260), (-28, -292), (28, -292), (42, -260)], TEAL, 10), box(0, -276, 34, 16, SKY.pale, 5),
+                 body.inside(rect(-120, -270, 240, 44, TEAL)).shaded(10), box(76, -244, 38, 22, YELLOW, 7).shiny(),
                  heart(-84, -150, 13, PINK.light), lens.at(0, -186))
 
 
@@ -127,7 +131,8 @@ def photo_border():
     scene = box(0, 0, width, height, linear(SKY.light, PINK.pale), 10).inside(
         sunburst(400, WHITE.alpha(0.3)).at(0, 40), ellipse(0, 270, 230, 70, PINK),
         balloon(70, YELLOW).rotate(-10).at(-112, -190), gold_star(26).rotate(14).at(110, -200))
-    return group(box(0, 8, width + 44, height + 60, WHITE, 18).shadowed(0, 6), scene, heart(0, 274, 14, ROSE).repeat(3, 40).at(-40, 0))
+    return group(box(0, 8, width + 44, height + 60, WHITE, 18).shadowed(0, 6), scene,
+                 heart(0, 274, 14, ROSE).repeat(3, 40).at(-40, 0))
 
 
 picture(FOLDER + "border.png", (372, 608), photo_border(), centred=True)

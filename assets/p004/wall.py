@@ -13,7 +13,8 @@ PAVEMENT = 640
 
 def brickwork(left, top, width, height):
     brick = rect(0, 0, 72, 30, CORAL.light.mix(PEACH, 0.6), 7)
-    rows = [brick.repeat(int(width // 80) + 2, 80).at(left - row % 2 * 40, top + 6 + row * 38) for row in range(int(height // 38) + 1)]
+    rows = [brick.repeat(int(width // 80) + 2, 80).at(left - row % 2 * 40, top + 6 + row * 38)
+            for row in range(int(height // 38) + 1)]
     return rect(left, top, width, height, CORAL.light).inside(rows).hazy(PURPLE, 0.14)
 
 
@@ -35,15 +36,18 @@ def street_lamp(x):
 
 
 def street():
-    balloons = [balloon(92, color).rotate(turn, (0, 116)).at(352, 370) for color, turn in ((MINT, -24), (YELLOW, 20), (ROSE, -2))]
+    balloons = [balloon(92, color).rotate(turn, (0, 116)).at(352, 370)
+                for color, turn in ((MINT, -24), (YELLOW, 20), (ROSE, -2))]
     scallops = [rect(x, 96, 61, 44, color, (0, 0, 30, 30)) for x, color in zip(range(226, 1130, 61), (RED, WHITE) * 8)]
     return group(rect(0, 0, WIDTH, PAVEMENT, linear(NIGHT, INDIGO, ROSE.light)),
                  scatter([sparkle(9), star(0, 0, 7, YELLOW.light)], 0, 0, WIDTH, 380, 60), moon(42).at(1260, 110),
                  skyline(0, WIDTH, PAVEMENT, INDIGO.mix(NIGHT, 0.3), YELLOW.light, 300, seed=3),
                  brickwork(240, 80, 882, PAVEMENT - 80), scallops, rect(216, 70, 930, 32, GOLD, 14).shaded(7),
-                 rect(0, PAVEMENT, WIDTH, HEIGHT - PAVEMENT, LILAC.shade), rect(0, PAVEMENT, WIDTH, 10, NIGHT.alpha(0.25)),
+                 rect(0, PAVEMENT, WIDTH, HEIGHT - PAVEMENT, LILAC.shade),
+                 rect(0, PAVEMENT, WIDTH, 10, NIGHT.alpha(0.25)),
                  polygon([(470, PAVEMENT), (892, PAVEMENT), (990, HEIGHT), (372, HEIGHT)], RED), marquee(),
-                 group(balloons, bush(170, blossom=PINK).at(340, PAVEMENT + 14), line([(352, 490), (344, 590)], WHITE, 3),
+                 group(balloons, bush(170, blossom=PINK).at(340, PAVEMENT + 14),
+                       line([(352, 490), (344, 590)], WHITE, 3),
                        street_lamp(130)).mirrored(X))
 
 
@@ -70,7 +74,8 @@ def gleam():
     rig = Rig("game/skeleton/p004/light/light", density=0.5)
     band = linear(WHITE.alpha(0), WHITE.alpha(0.85), WHITE.alpha(0), angle=0)
     rig.part("band", box(0, 0, 170, 540, band) + box(120, 0, 44, 540, band), opacity=0, turn=20, scale=1.3)
-    light = rig.animation("aniLight", 1.2).move("band", x=keys((0, -480), (1, 440))).fade("band", keys((0, 1), (1, 1), (1.05, 0)))
+    light = rig.animation("aniLight", 1.2)
+    light.move("band", x=keys((0, -480), (1, 440))).fade("band", keys((0, 1), (1, 1), (1.05, 0)))
     for index, (x, y) in enumerate(((-140, -170), (-90, 150), (30, -60), (130, -190), (140, 120))):
         name, start = f"sparkle{index}", 0.2 + 0.12 * index
         rig.part(name, glow(x, y, 44, WHITE) + sparkle(40).at(x, y), (x, y), opacity=0)

@@ -17,7 +17,8 @@ OFF_SCREEN = 420  # Far enough also when the bars have moved left for a narrow s
 def easel():
     top, bottom = POSTER_Y - H / 2, POSTER_Y + H / 2
     leg = line([(POSTER_X - 170, bottom), (POSTER_X - 196, 752)], WOOD.shade, 28)
-    return group(ellipse(POSTER_X, 738, 400, 50, TEAL.light), ellipse(POSTER_X, 738, 364, 38, WHITE).traced(WHITE, 4, (12, 12)),
+    return group(ellipse(POSTER_X, 738, 400, 50, TEAL.light),
+                 ellipse(POSTER_X, 738, 364, 38, WHITE).traced(WHITE, 4, (12, 12)),
                  box(POSTER_X, 380, 34, 720, BROWN, 14), leg.mirrored(POSTER_X),
                  box(POSTER_X, POSTER_Y, W + 40, H + 40, WOOD, 18).shaded(7).shadowed(8, 8),
                  box(POSTER_X, POSTER_Y, W + 14, H + 14, WHITE, 6),
@@ -33,7 +34,8 @@ def paint_pot(color, size=1):
 
 
 def crayon(color):
-    return group(polygon([(36, -8), (58, 0), (36, 8)], color, 3), box(0, 0, 80, 18, color, 4), box(-2, 0, 46, 18, color.pale))
+    return group(polygon([(36, -8), (58, 0), (36, 8)], color, 3), box(0, 0, 80, 18, color, 4),
+                 box(-2, 0, 46, 18, color.pale))
 
 
 def shelves():
@@ -46,16 +48,18 @@ def shelves():
     return group(rect(338, 330, 14, 34, WOOD.shade, 5), rect(300, 330, 90, 16, WOOD, 8).shaded(5), brushes,
                  rect(319, 276, 52, 54, TEAL, (4, 4, 12, 12)).shaded(6),
                  board, emoji("potted-plant", 86).standing(76, 491),
-                 [paint_pot(color, 0.85).at(156 + 62 * index, 490) for index, color in enumerate((RED, YELLOW, GREEN, BLUE))],
+                 [paint_pot(color, 0.85).at(156 + 62 * index, 490)
+                  for index, color in enumerate((RED, YELLOW, GREEN, BLUE))],
                  drawing.scale(0.9).rotate(6).at(352, 146))
 
 
 def window():
     view = rect(1000, 130, 290, 240, linear(SKY.light, SKY.pale), 26).inside(
-        sun(30).at(1226, 188), cloud(96).at(1070, 196), hills([320, 300, 330, 300, 316, 290, 330, 310], GRASS.light, 380),
-        tree(120, fruit=RED).at(1078, 356))
+        sun(30).at(1226, 188), cloud(96).at(1070, 196),
+        hills([320, 300, 330, 300, 316, 290, 330, 310], GRASS.light, 380), tree(120, fruit=RED).at(1078, 356))
     drape = path("M976 108H1046Q1044 230 996 280Q1010 330 1004 392H976Z", CORAL.light, (976, 108, 70, 284)).shaded(7)
-    return group(rect(986, 116, 318, 268, WHITE, 36), view, rect(1140, 130, 10, 240, WHITE), rect(1000, 246, 290, 10, WHITE),
+    return group(rect(986, 116, 318, 268, WHITE, 36), view, rect(1140, 130, 10, 240, WHITE),
+                 rect(1000, 246, 290, 10, WHITE),
                  rect(972, 376, 346, 18, WHITE, 9).shaded(5), drape.mirrored(1145), rect(960, 100, 370, 13, WOOD, 6))
 
 
@@ -70,7 +74,8 @@ def cabinet():
 def room():
     stripes = rect(0, 0, 44, FLOOR, WHITE.alpha(0.3)).repeat(16, 88)
     return group(rect(0, 0, WIDTH, FLOOR, linear(YELLOW.pale, PEACH.light)), stripes,
-                 rect(0, FLOOR - 76, WIDTH, 76, PINK.light), pattern(circle(0, 0, 5, WHITE), 0, FLOOR - 62, WIDTH, 52, 40),
+                 rect(0, FLOOR - 76, WIDTH, 76, PINK.light),
+                 pattern(circle(0, 0, 5, WHITE), 0, FLOOR - 62, WIDTH, 52, 40),
                  rect(0, FLOOR - 84, WIDTH, 12, WHITE), floorboards(FLOOR, WOOD.light),
                  bunting((-10, 6), (690, 6), 40, 38).mirrored(WIDTH / 2), shelves(), window(), cabinet(), easel())
 
@@ -114,8 +119,10 @@ BARS = {"flyitemsLayer_posterbg": (BACKGROUNDS, 0.235, 166, plate("posterbg", 12
 def edit_frame():
     """A dashed ring. Its handle is on the left, where the hint drags it outwards and it can't leave the screen."""
     dashes = ring(0, 0, 116, PURPLE, 11, (16, 18.7)) + ring(0, 0, 116, WHITE, 6, (16, 18.7))
-    arrow = polygon([(-34, 0), (-14, -17), (-14, -6), (0, -6), (0, 6), (-14, 6), (-14, 17)], WHITE, 3) + box(0, 0, 10, 12, WHITE)
-    handle = picture(FOLDER + "handle.png", (96, 96), round_button(arrow.mirrored().rotate(-14), PURPLE, 96), centred=True)
+    arrow = polygon([(-34, 0), (-14, -17), (-14, -6), (0, -6), (0, 6), (-14, 6), (-14, 17)], WHITE, 3)
+    arrow += box(0, 0, 10, 12, WHITE)
+    handle = picture(FOLDER + "handle.png", (96, 96), round_button(arrow.mirrored().rotate(-14), PURPLE, 96),
+                     centred=True)
     return sprite("dashed01", picture(FOLDER + "dashed.png", (248, 248), dashes, centred=True),
                   sprite("big", handle, at=(124 - 113, 124 - 28)))
 
@@ -151,7 +158,8 @@ def poster_layer(**placement):
                  clip=True, **placement)
 
 
-UNDO = sprite("revocation", picture(FOLDER + "undo.png", (104, 104), round_button("undo", BLUE), centred=True), at=(240, 450))
+UNDO = sprite("revocation", picture(FOLDER + "undo.png", (104, 104), round_button("undo", BLUE), centred=True),
+              at=(240, 450))
 
 
 def workshop_layer():
@@ -164,7 +172,8 @@ def workshop_layer():
 
 def workshop_animations():
     bars = [(animation(f"barIn{number:02d}", animate(name).slide_in(OFF_SCREEN, 0)),
-             animation(f"barOut{number:02d}", animate(name).slide_out(OFF_SCREEN, 0))) for number, name in enumerate(BARS, 1)]
+             animation(f"barOut{number:02d}", animate(name).slide_out(OFF_SCREEN, 0)))
+            for number, name in enumerate(BARS, 1)]
     # The scanner shows what it is for: it lands, sweeps over the poster with its light on, and goes back.
     sweep = (animate("scanisterlayer").slide_in(OFF_SCREEN, 0).wait(0.1).to(0.45, offset=(-520, 170))
              .to(0.35, offset=(-280, 40)).to(0.35, offset=(-520, -90)).to(0.45, offset=(0, 0)))

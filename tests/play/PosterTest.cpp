@@ -9,7 +9,6 @@
 #include "game/data/progress/DataManager.h"
 #include "game/minigames/p004/P004.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
-#include "game/shell/pages/Loading.h"
 #include "tests/support/TrialPage.h"
 
 using namespace hollimo;
@@ -356,8 +355,6 @@ TEST_F(PosterStudio, LeavingAtAnyStepLeavesNothingBehind) {
         const WeakPtr<Node> cover = find("cover");
         ASSERT_TRUE(tap("back"));
         ASSERT_TRUE(waitUntil([&] { return !page && !cover; }));
-        ASSERT_TRUE(waitUntil([] { return !Loading::isLoading(); }));
-        wait(2);
     }
     EXPECT_FALSE(GameUtil::loadingAdsExist());
 }

@@ -17,13 +17,9 @@ constexpr float kFlightTime = 0.3F;
 }  // namespace
 
 void P004::initScrollLayer(Bar& bar) {
-    constexpr float kSpaceAfterLast = 100;
     KVScrollLayer* panel = bar.panel;
     Miniature::wrap(panel);
-    panel->setScrollFirstLastSpace(0, kSpaceAfterLast);
-    panel->saveCurrentProperties();
-    // It comes in showing its end and rolls back, so that the child sees that there is more.
-    panel->setPositionY(panel->getMaxPosition());
+    BarIcon::windToEnd(panel);
     panel->setFirstPageLoaded(true);
     panel->pauseScroll();
 
@@ -53,8 +49,8 @@ void P004::setScrollLayerEnable(Bar& bar, bool on) {
     GameCommonFunc::setElementEnable("revocation", bar.layer, on);
     if (on) {
         Common::sound.play(bar.narration);
-        panel->runAction(
-            sequence(moveTo(kRollTime, panel->getSavedPosition()), call([panel] { panel->resumeScroll(); })));
+        BarIcon::rollToStart(panel);
+        panel->runActionDelay(kRollTime, [panel] { panel->resumeScroll(); });
     } else {
         Common::sound.stop(bar.narration);
         panel->pauseScroll();
