@@ -102,6 +102,7 @@ TEST_F(DressPage, TheBackButtonWaitsForAGarmentInTheAir) {
 TEST_F(DressPage, DamagedFilesLeaveAWayHome) {
     start();
     damage("game/json/P037_popup.json");
+    damage("game/skeleton/p032/role/role03.json");
     damage("game/P021_dress/icon/03/cap/001.png");
     enter(3);
     tap(icon("12"));
