@@ -70,7 +70,8 @@ bool RenderTexture::saveToFile(const std::string& path, bool withAlpha) const {
 
 void RenderTexture::visit(Renderer& renderer, const Mat4& parentToWorld) {
     if (!isVisible()) return;
-    if (m_autoDraw) redrawChildren();
+    // Each redrawing starts afresh, so one that nobody will see can be left out.
+    if (m_autoDraw && renderer.isPainting()) redrawChildren();
     m_sprite->visit(renderer, parentToWorld * getNodeToParentTransform());
 }
 
