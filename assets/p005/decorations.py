@@ -25,15 +25,15 @@ def arch(width, height, paint):
 
 
 def flower_box_window(lit):
-    blooms = [emoji(name, 30).at(x, 33) for name, x in (("cherry-blossom", -30), ("blossom", 0), ("cherry-blossom", 30))]
+    blooms = emoji("cherry-blossom", 30).at(-30, 33).repeat(3, 30)
     return group(arch(92, 112, CORAL).shaded(6).at(0, -8),
                  pane(lambda paint: arch(70, 92, paint), lit, cross(CREAM, -8)).at(0, -7),
                  ellipse(-26, 42, 24, 11, GREEN).mirrored(), blooms, box(0, 54, 104, 22, WOOD, 8).shaded(6))
 
 
 def heart_window(lit):
-    return group(heart(0, 0, 60, ROSE).shaded(7), pane(lambda paint: heart(0, 0, 45, paint), lit, cross(PINK.light, -4)),
-                 emoji("ribbon", 40).at(0, -40))
+    return group(heart(0, 0, 60, ROSE).shaded(7),
+                 pane(lambda paint: heart(0, 0, 45, paint), lit, cross(PINK.light, -4)), emoji("ribbon", 40).at(0, -40))
 
 
 def star_window(lit):
@@ -55,7 +55,8 @@ def shutter_window(lit):
 
 
 def cat_window(lit):
-    ear = polygon([(-52, -12), (-48, -64), (-8, -38)], TEAL, 10) + polygon([(-43, -28), (-42, -50), (-24, -38)], PINK, 5)
+    ear = group(polygon([(-52, -12), (-48, -64), (-8, -38)], TEAL, 10),
+                polygon([(-43, -28), (-42, -50), (-24, -38)], PINK, 5))
     whiskers = line([(-58, 8), (-38, 13)], WHITE, 3.5) + line([(-57, 27), (-38, 23)], WHITE, 3.5)
     return group(ear.mirrored(), ellipse(0, 8, 57, 52, TEAL).shaded(7),
                  pane(lambda paint: ellipse(0, 8, 44, 39, paint), lit), whiskers.mirrored(), face(54).at(0, 10))
@@ -72,8 +73,8 @@ def pennant():
 
 
 def pinwheel():
-    sails = [(path("M0 0L0 -46Q32 -40 26 -12Z", color) + path("M0 0L0 -46Q14 -24 12 -6Z", color.light)).rotate(60 * turn)
-             for turn, color in enumerate(RAINBOW)]
+    sails = [(path("M0 0L0 -46Q32 -40 26 -12Z", color) + path("M0 0L0 -46Q14 -24 12 -6Z", color.light))
+             .rotate(60 * turn) for turn, color in enumerate(RAINBOW)]
     return on_pole(group(sails, circle(0, 0, 8, WHITE).lit()).at(0, -14))
 
 

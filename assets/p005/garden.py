@@ -30,15 +30,15 @@ def garden():
     lawn = GRASS.mix(TEAL, 0.35).mix(NIGHT, 0.1)
     x, y = TOWER_FOOT
     blooms = [flower(12, color) for color in (PINK, WHITE, YELLOW.light)] + [tuft(24, lawn.shade.shade)] * 2
-    way = path(f"M{x - 56} {y - 6}H{x + 56}Q{x + 60} {y + 50} {x + 10} {HEIGHT}H{x - 220}Q{x - 60} {y + 60} {x - 56} {y}Z",
-               SAND)
+    way = path(f"M{x - 56} {y - 6}H{x + 56}Q{x + 60} {y + 50} {x + 10} {HEIGHT}"
+               f"H{x - 220}Q{x - 60} {y + 60} {x - 56} {y}Z", SAND)
     return group(starry_sky((440, 130), ROSE.mix(PEACH)), [cloud(width, FAR.mix(WHITE, 0.3)).at(*at) for width, at in
                                                            ((200, (130, 300)), (150, (1290, 280)))],
                  [mountain(*peak) for peak in ((90, 360), (420, 420), (1300, 350), (990, 430))],
                  hills([560, 530, 580, 590, 560, 520], MIDDLE_LAND), dusky(pine(200, TEAL), 0.3).at(1300, 650),
                  dusky(tree(280, GREEN, PINK), 0.2).at(70, 690), fence(150, 440, 668, 62, LILAC.light),
-                 hills([680, 660, 626, 622, 648, 640], lawn), scatter(blooms, 20, 696, WIDTH - 40, 60, 32, 3, turn=8), way,
-                 ellipse(x, y - 2, 280, 16, INK.alpha(0.16)), beanstalk(), bush(190, GREEN, PINK).at(1210, 776),
+                 hills([680, 660, 626, 622, 648, 640], lawn), scatter(blooms, 20, 696, WIDTH - 40, 60, 32, 3, turn=8),
+                 way, ellipse(x, y - 2, 280, 16, INK.alpha(0.16)), beanstalk(), bush(190, GREEN, PINK).at(1210, 776),
                  toadstool(84).at(220, 750), toadstool(54, ORANGE).at(290, 758))
 
 

@@ -116,8 +116,8 @@ def band(name, drawing, hidden_below, clouds=((), ())):
         depth = hidden_below if screen_index == 0 else HEIGHT - CLIMB
         view = drawing.at(-screen_index * WIDTH - left, 0)
         top = view.clip(rect(0, 0, right - left, depth, WHITE)).bounds()[1] - 1
-        image = picture(f"{FOLDER}/night/{name}_{screen_index}_{left}.png", (right - left, depth - top), view.at(0, -top))
-        return image, (left, HEIGHT - depth)
+        file = f"{FOLDER}/night/{name}_{screen_index}_{left}.png"
+        return picture(file, (right - left, depth - top), view.at(0, -top)), (left, HEIGHT - depth)
 
     def stretch(index, land, sky):
         return layer(f"screen_{index}", (sprite("land", image, at=corner, anchor=(0, 0)) for image, corner in land),

@@ -15,7 +15,8 @@ PETALS = 8
 def clapperboard():
     """Centred on its origin; it claps half a second into "aniAction", as its sound does."""
     def stick(y, lean):
-        stripes = [box(x, y, 44, 90, color).skew(lean, (x, y)) for x, color in zip(range(-165, 200, 88), CANDY[:2] + CANDY[3:])]
+        stripes = [box(x, y, 44, 90, color).skew(lean, (x, y))
+                   for x, color in zip(range(-165, 200, 88), CANDY[:2] + CANDY[3:])]
         return box(0, y, 440, 56, WHITE, 14).inside(stripes)
 
     slate = box(0, 40, 440, 270, INDIGO, 30).shaded(14)

@@ -21,9 +21,11 @@ PATTERNS = {
     "crown": ([(-190, 190), (-250, -130), (-105, 0), (0, -200), (105, 0), (250, -130), (190, 190)],
               heart(0, 100, 42, WHITE) + circle(-110, 110, 22, WHITE).mirrored()),
     "fish": ([(-270, 0), (-80, -170), (260, 140), (260, -140), (-80, 170)],
-             circle(-150, -26, 18, WHITE) + arc(-160, 10, 40, 140, 200, WHITE, 8) + arc(-120, 0, 90, 55, 125, WHITE, 8)),
+             group(circle(-150, -26, 18, WHITE), arc(-160, 10, 40, 140, 200, WHITE, 8),
+                   arc(-120, 0, 90, 55, 125, WHITE, 8))),
     "boat": ([(0, 80), (0, -220), (200, 80), (130, 210), (-160, 210), (-250, 80)],
-             group(circle(-100, 146, 20, WHITE).repeat(3, 80), star(62, 0, 34, WHITE), line([(0, 80), (200, 80)], WHITE, 7),
+             group(circle(-100, 146, 20, WHITE).repeat(3, 80), star(62, 0, 34, WHITE),
+                   line([(0, 80), (200, 80)], WHITE, 7),
                    polygon([(-28, -150), (-28, 50), (-170, 50)], WHITE.alpha(0.5), 12))),
 }
 
@@ -59,8 +61,8 @@ def loop_of(count, point):
 
 FORMATIONS = {
     "ring": loop_of(10, lambda turn: (110 + 110 * math.cos(turn), 110 * math.sin(turn))),
-    "heart": [(130 + side * x, y) for x, y in ((48, 96), (104, 92), (130, 36), (96, -24), (50, -74)) for side in (-1, 1)]
-             + [(130, 54), (130, -120)],
+    "heart": [(130 + side * x, y) for x, y in ((48, 96), (104, 92), (130, 36), (96, -24), (50, -74))
+              for side in (-1, 1)] + [(130, 54), (130, -120)],
     "wave": [(62 * step, 100 * math.sin(step * math.tau / 11)) for step in range(12)],
     "arrow": [(56 * abs(step), 40 * step) for step in range(-3, 4)] + [(76 * step, 0) for step in range(1, 5)],
     "stairs": [(64 * step, 30 * step - 120) for step in range(9)],
@@ -74,7 +76,7 @@ def progress_bar():
                   box(0, 0, width + 2, 24, NIGHT, 12))
     fill = box(0, 0, width, 22, linear(LIME, YELLOW, GOLD, angle=0), 11).inside(box(0, -5, width - 20, 5, GHOST, 3))
     goal = gold_star(42).bordered(5) + face(34).at(0, 4) + sparkle(10).at(36, -32)
-    badge = group(circle(0, 0, 35, WHITE), circle(0, 0, 30, INDIGO), firefly().scale(0.85).at(0, 0).clip(circle(0, 0, 30, WHITE)))
+    badge = circle(0, 0, 35, WHITE) + circle(0, 0, 30, INDIGO).inside(firefly().scale(0.85))
     return layer("barLayer", sprite("track", cutout(f"{FOLDER}/progress/track.png", track), at=(0, -2)),
                  sprite("goal", cutout(f"{FOLDER}/progress/goal.png", goal), at=(width / 2 + 34, 2)),
                  sprite("bar", picture(f"{FOLDER}/progress/bar.png", (width, 22), fill, centred=True)),

@@ -38,7 +38,8 @@ def tripod(height, spread, color=SLATE):
 def directors_chair():
     frame = line([(-48, 0), (48, -78), (48, -170)], BROWN, 10).mirrored()
     return group(ellipse(0, 4, 72, 11, INK.alpha(0.14)), frame, box(0, -144, 112, 48, RED, 8).shaded(7),
-                 star(0, -144, 17, YELLOW), box(0, -80, 122, 20, RED, 9).shaded(6), box(0, -92, 88, 14, GOLD, 7).shaded(4))
+                 star(0, -144, 17, YELLOW), box(0, -80, 122, 20, RED, 9).shaded(6),
+                 box(0, -92, 88, 14, GOLD, 7).shaded(4))
 
 
 def poster(motif, color):
