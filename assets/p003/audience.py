@@ -24,7 +24,8 @@ def _long_ears(fur):
 
 
 def _pointed_ears(fur):
-    return (polygon([(14, -52), (66, -94), (72, -16)], fur, 12) + polygon([(34, -50), (60, -74), (62, -34)], CREAM, 7)).mirrored()
+    return (polygon([(14, -52), (66, -94), (72, -16)], fur, 12) + polygon([(34, -50), (60, -74), (62, -34)], CREAM,
+                                                                          7)).mirrored()
 
 
 # Each animal's fur, and its head without the eyes, centred on the origin.

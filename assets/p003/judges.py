@@ -25,8 +25,10 @@ def chair(x, color):
 
 def stage():
     middle = WIDTH / 2
-    arches = [circle(middle, 620, radius, INDIGO.mix(LILAC, share)) for radius, share in ((600, 0.15), (490, 0.35), (380, 0.55))]
-    bulbs = [bulb(8).at(*polar(radius, turn, (middle, 620))) for radius, step in ((600, 6), (490, 8)) for turn in range(-96, 97, step)]
+    arches = [circle(middle, 620, radius, INDIGO.mix(LILAC, share)) for radius,
+              share in ((600, 0.15), (490, 0.35), (380, 0.55))]
+    bulbs = [bulb(8).at(*polar(radius, turn, (middle, 620))) for radius, step in ((600, 6), (490, 8))
+             for turn in range(-96, 97, step)]
     return group(rect(0, 0, WIDTH, HEIGHT, INDIGO.shade), arches, bulbs,
                  scatter([sparkle(13, LILAC.pale), star(0, 0, 10, YELLOW.light)], 200, 110, WIDTH - 400, 300, 26),
                  floorboards(620, PURPLE.light), (spotlight(600, 340, strength=0.4).at(x, 0) for x, _, _ in SEATS),
@@ -36,7 +38,8 @@ def stage():
 def desk():
     front = rect(236, DESK_Y + 10, WIDTH - 472, 176, PLUM, (0, 0, 30, 30))
     stripes = rect(250, DESK_Y, 28, 200, PLUM.mix(PURPLE, 0.3)).repeat(16, 56)
-    studs = [bulb(7).at(x, DESK_Y + 168) for x in range(276, WIDTH - 260, 45) if all(abs(x - seat[0]) > 70 for seat in SEATS)]
+    studs = [bulb(7).at(x, DESK_Y + 168) for x in range(276, WIDTH - 260, 45) if all(abs(x - seat[0]) > 70
+                                                                                     for seat in SEATS)]
     return group(box(WIDTH / 2, DESK_Y + 184, WIDTH - 440, 26, INK.alpha(0.2), 13), front.inside(stripes), studs,
                  rect(214, DESK_Y - 8, WIDTH - 428, 34, GOLD, 16).shaded(8))
 
@@ -44,7 +47,8 @@ def desk():
 def judge(x, animal, jacket, phase):
     fur, head = ANIMALS[animal]
     bow = polygon([(0, 0), (28, -15), (28, 15)], GOLD, 6).mirrored() + circle(0, 0, 8, YELLOW)
-    body = rect(-80, 46, 160, 130, jacket, (62, 62, 0, 0)).inside(polygon([(-36, 40), (36, 40), (0, 150)], WHITE)).shaded(9)
+    body = rect(-80, 46, 160, 130, jacket, (62, 62, 0, 0)).inside(polygon([(-36, 40), (36, 40), (0, 150)],
+                                                                          WHITE)).shaded(9)
     rig = Rig(f"game/skeleton/p003/{animal}")
     rig.part("body", group(body, bow.at(0, 88), circle(78, 132, 21, fur).shaded(4).mirrored()), pivot=(0, 170))
     rig.part("head", head, pivot=(0, 56), parent="body")
@@ -56,7 +60,8 @@ def judge(x, animal, jacket, phase):
 
 
 def buzzer(color, height):
-    return group(rect(-31, 14 - height, 62, height + 4, color, (26, 26, 0, 0)).lit(5), box(0, 19, 84, 16, SILVER, 7).shaded(4))
+    return group(rect(-31, 14 - height, 62, height + 4, color, (26, 26, 0, 0)).lit(5),
+                 box(0, 19, 84, 16, SILVER, 7).shaded(4))
 
 
 def lamp(radius, lit):
@@ -90,9 +95,11 @@ KEY = art("key000", (88, 60), buzzer(RED, 40))
 art("key001", (88, 60), buzzer(GREEN, 22))
 LAMPS = {}
 for kind, radius in (("small", 52), ("big", 68)):
-    LAMPS[kind], _ = (art(f"{kind}Light_{state}", (3.5 * radius,) * 2, lamp(radius, state == "on")) for state in ("off", "on"))
+    LAMPS[kind], _ = (art(f"{kind}Light_{state}", (3.5 * radius,) * 2, lamp(radius, state == "on"))
+                      for state in ("off", "on"))
 BUBBLE = thought_bubble()
-FANS = crowd("game/skeleton/p003/fans", [("rabbit", 34, 690), ("fox", 118, 712), ("koala", 1250, 712), ("rabbit", 1332, 694)])
+FANS = crowd("game/skeleton/p003/fans", [("rabbit", 34, 690), ("fox", 118, 712), ("koala", 1250, 712),
+                                         ("rabbit", 1332, 694)])
 
 
 def show():
@@ -106,5 +113,6 @@ def show():
                       skeleton("fans", FANS, play="aniIdle", at=(0, HEIGHT)))
     banner = layer("textLayer", sprite("ribbon", cutout(f"{FOLDER}/showbg/ribbon.png", ribbon(500, 96)), at=(0, -10)),
                    label("text", font_size=52, color=WHITE, shadow=BERRY), at=(WIDTH / 2, 600))
-    bubbles = [skeleton(f"bubble_{seat}", BUBBLE, at=(x + 14, HEIGHT - HEAD_Y + (96 if seat == "02" else 72)), scale=1.25) for seat, x in seats]
+    bubbles = [skeleton(f"bubble_{seat}", BUBBLE, at=(x + 14, HEIGHT - HEAD_Y + (96 if seat == "02" else 72)),
+                        scale=1.25) for seat, x in seats]
     return [screen("showLayer", backdrop, banner), screen("ideaBubble", bubbles)]

@@ -19,8 +19,10 @@ FAINT = 135  # The game marks an item that it wants by showing it as opaque as t
 def giraffe():
     """Around the middle of its head; the neck runs down to the right."""
     coat, patch = YELLOW, ORANGE.mix(BROWN, 0.35)
-    spots = [blob([polar(radius * share, turn, (x, y)) for turn, share in zip(range(0, 360, 72), (1, 0.8, 1.1, 0.85, 1))], patch)
-             for x, y, radius in ((52, 62, 15), (30, 104, 14), (74, 112, 17), (56, 158, 18), (100, 170, 15), (84, 216, 19),
+    spots = [blob([polar(radius * share, turn, (x, y)) for turn,
+                   share in zip(range(0, 360, 72), (1, 0.8, 1.1, 0.85, 1))], patch)
+             for x, y, radius in ((52, 62, 15), (30, 104, 14), (74, 112, 17), (56, 158, 18), (100, 170, 15),
+                                  (84, 216, 19),
                                   (116, 262, 18), (86, 290, 14), (122, 336, 20))]
     neck = path("M-6 20L44 0Q120 120 170 420H96Q66 180 -6 20Z", coat).inside(spots)
     mane = stroke("M42 4Q118 120 168 420", BROWN, 22, (0, 17))
@@ -44,12 +46,13 @@ def savanna(sky, land):
     width, height = PHOTO
     return group(rect(0, 0, width, height, sky), sun(34).at(74, 78), cloud(110).at(226, 66), cloud(80).at(36, 196),
                  hills([392, 360, 396, 372], land.pale, height, width), acacia(GRASS).scale(0.8).at(58, 400),
-                 hills([424, 440, 416, 436], land.light, height, width), giraffe().at(362, 128),
+                 hills([424, 440, 416, 436], land.light, height, width), giraffe().at(366, 116),
                  scatter([tuft(24, GRASS), flower(10, WHITE)], 30, 450, 410, 56, 12, turn=6)).clip(rect(*WINDOW, WHITE))
 
 
 def mount(paper, scene, *trim):
-    return group(rect(1, 1, PHOTO[0] - 2, PHOTO[1] - 2, paper.shade, 16), rect(1, 1, PHOTO[0] - 5, PHOTO[1] - 6, paper, 15),
+    return group(rect(1, 1, PHOTO[0] - 2, PHOTO[1] - 2, paper.shade, 16),
+                 rect(1, 1, PHOTO[0] - 5, PHOTO[1] - 6, paper, 15),
                  scene, trim)
 
 
@@ -60,7 +63,8 @@ def in_photo(shape):
 def performer(who):
     """Down to a little below the window, which the game clips it to."""
     figure = standing(who, mouth="smile", arms=((14, 0), (60, 75)), hand="fist").at(0, -HEAD[1])
-    return sprite(f"role_{who.number:02d}", piece(f"{FOLDER}/role/{who.number:03d}.png", in_photo(figure), within=PHOTO))
+    return sprite(f"role_{who.number:02d}", piece(f"{FOLDER}/role/{who.number:03d}.png", in_photo(figure),
+                                                  within=PHOTO))
 
 
 def item(kind, number, drawing):
@@ -74,9 +78,11 @@ def item(kind, number, drawing):
 
 CAPTION = (PHOTO[0] / 2, 544)
 hearts = group(heart(34 * (index - 2), 0, 17 - 3 * abs(index - 2), color) for index, color in enumerate(CANDY[:5]))
-SNAPSHOT = picture(f"{FOLDER}/giraffe_photo.png", PHOTO, mount(WHITE, savanna(linear(SKY.light, CREAM), LIME), hearts.at(*CAPTION)))
+SNAPSHOT = picture(f"{FOLDER}/giraffe_photo.png", PHOTO,
+                   mount(WHITE, savanna(linear(SKY.light, SKY.pale, WHITE), LIME), hearts.at(*CAPTION)))
 ENTRY = picture(f"{FOLDER}/vote/photo_frame.png", PHOTO,
-                mount(CREAM, savanna(linear(PINK, PEACH.light, YELLOW.pale), LIME), rect(*WINDOW, WHITE).traced(GOLD, 7),
+                mount(CREAM, savanna(linear(PINK, PEACH.light, YELLOW.pale), LIME),
+                      rect(*WINDOW, WHITE).traced(GOLD, 7),
                       group(star(0, 0, 20, GOLD), sparkle(13, ROSE).at(46, 0).mirrored(),
                             line([(80, 0), (190, 0)], GOLD, 7, (0, 18)).mirrored()).at(*CAPTION)))
 

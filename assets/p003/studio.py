@@ -8,7 +8,7 @@ from .photo import FOLDER, PHOTO, giraffe_photo
 
 FLOOR = 640
 PHOTO_AT = (598, 352)
-PILES = ((262, 236), (268, 408), (258, 580))
+PILES = ((262, 236), (262, 404), (262, 572))
 BOARD_AT, BOARD = (1018, 428), (346, 640)
 ITEM_AREA = (180, 470)  # Where the items' middles may lie.
 
@@ -44,9 +44,11 @@ def portrait_on_wall(name, color):
 
 
 def pinboard():
-    cork = rect(176, 138, 172, 546, SAND, 16)
-    places = [box(x, y, 116, 142, WHITE.alpha(0.4), 10) + SIGNS["camera"].recolor(SAND.shade).at(x, y) for x, y in PILES]
-    return group(cork.traced(WOOD, 12).shadowed(0, 6), cork, places)
+    cork = rect(180, 138, 164, 532, SAND, 16)
+    places = [box(x, y, 116, 142, WHITE.alpha(0.4), 10) + SIGNS["camera"].recolor(SAND.shade).at(x, y) for x,
+              y in PILES]
+    feet = line([(212, 660), (202, 722)], WOOD.shade, 16).mirrored(262)
+    return group(ground_shadow(262, 726, 190), feet, cork.traced(WOOD, 12), cork, places)
 
 
 def easel():
@@ -55,20 +57,23 @@ def easel():
     leg = line([(x + 50, 90), (x + 176, 728)], WOOD.shade, 24)
     return group(ground_shadow(x, 732, 470), line([(x, 44), (x, 704)], BROWN, 24), leg.mirrored(x),
                  box(x, 690, 330, 16, WOOD.shade, 6), box(x + 5, y + 6, *PHOTO, INK.alpha(0.14), 16),
-                 box(x, ledge + 10, PHOTO[0] + 16, 26, BROWN.light, 10).shaded(6), box(x, 54, 110, 24, BROWN.light, 9).shaded(5))
+                 box(x, ledge + 10, PHOTO[0] + 16, 26, BROWN.light, 10).shaded(6),
+                 box(x, 54, 110, 24, BROWN.light, 9).shaded(5))
 
 
 def room():
     return group(rect(0, 0, WIDTH, FLOOR, MINT.pale), pattern(sparkle(13, WHITE.alpha(0.8)), 0, 0, WIDTH, 470),
-                 rect(0, 480, WIDTH, FLOOR - 480, MINT.light), rect(24, 508, 70, 96, MINT.pale.alpha(0.5), 8).repeat(15, 96),
+                 rect(0, 480, WIDTH, FLOOR - 480, MINT.light),
+                 rect(24, 508, 70, 96, MINT.pale.alpha(0.5), 8).repeat(15, 96),
                  rect(0, 470, WIDTH, 16, WHITE), floorboards(FLOOR, WOOD.light), rect(0, FLOOR - 14, WIDTH, 18, WHITE),
                  bunting((-10, 8), (680, 0), 36), bunting((680, 0), (WIDTH + 10, 8), 36),
-                 portrait_on_wall("zebra", ROSE).rotate(4).at(1282, 230), umbrella_lamp(), camera(), pinboard(), easel())
+                 portrait_on_wall("zebra", ROSE).rotate(4).at(1282, 230), umbrella_lamp(), camera(), pinboard(),
+                 easel())
 
 
 def board():
     width, height = BOARD
-    dots = pattern(circle(0, 0, 4, LILAC.light), 44 - width / 2, 50 - height / 2, width - 88, height - 108, 44)
+    dots = circle(-110, -246, 4, LILAC.light).repeat(6, 44).repeat(12, 0, 44)
     return group(panel(width, height, LILAC.pale, PURPLE), dots,
                  gold_star(20).rotate(14).at(width / 2 - 22, 20 - height / 2).mirrored())
 

@@ -18,7 +18,8 @@ def art(name, size, *shapes):
 def hall():
     return group(rect(0, 0, WIDTH, HEIGHT, linear((0.42, PINK), (0.58, SKY.light), angle=0)),
                  sunburst(900, WHITE.alpha(0.2), 16).at(WIDTH / 2, 340),
-                 scatter([sparkle(16), star(0, 0, 13, YELLOW.pale), circle(0, 0, 6, WHITE)], 100, 90, WIDTH - 200, 480, 46),
+                 scatter([sparkle(16), star(0, 0, 13, YELLOW.pale), circle(0, 0, 6, WHITE)], 100, 90, WIDTH - 200, 480,
+                         46),
                  floorboards(596, LILAC), (ellipse(x, 672, 220, 52, WHITE.alpha(0.4)) for x in SIDES.values()),
                  (spotlight(640, 520, WHITE, 0.5).at(x, 0) for x in SIDES.values()),
                  curtain(250, 700, PURPLE).mirrored(WIDTH / 2), valance(depth=74, color=PURPLE))
@@ -29,7 +30,8 @@ def vote_button(color, sign):
 
 
 def contestant(name, x):
-    return layer(name, sprite("mount", MOUNT, at=(0, 417)), sprite("frame", ENTRY, at=(0, 420), scale=0.75), sprite("button", BUTTON, at=(0, 92)),
+    return layer(name, sprite("mount", MOUNT, at=(0, 417)), sprite("frame", ENTRY, at=(0, 420), scale=0.75),
+                 sprite("button", BUTTON, at=(0, 92)),
                  sprite("persent_bg", BADGE, number("persent", "0%", at=(110, 46)), at=(0, 202)), at=(x, 0))
 
 
@@ -50,10 +52,12 @@ def progress():
 MOUNT = art("mount", (380, 468), box(0, -3, 376, 458, INDIGO, 22).shaded(5).shadowed(0, 7))
 BUTTON = art("button_vote_normal", (230, 104), vote_button(GREEN, SIGNS["heart"]))
 art("button_vote_click", (230, 104), vote_button(ROSE, SIGNS["ok"]))
-BADGE = art("persent_bg", (220, 88), box(0, -2, 190, 78, WHITE, 39).shadowed(0, 4), box(0, -2, 176, 64, INDIGO, 32).shaded(5),
+BADGE = art("persent_bg", (220, 88), box(0, -2, 190, 78, WHITE, 39).shadowed(0, 4),
+            box(0, -2, 176, 64, INDIGO, 32).shaded(5),
             heart(-92, -20, 17, ROSE).bordered(3).rotate(-12, (-92, -20)))
 SPECTATORS = crowd("game/skeleton/p003/voters",
-                   [("rabbit", 44, 690), ("bear", 134, 704), ("fox", 232, 716), ("koala", 622, 718), ("panda", 738, 718),
+                   [("rabbit", 44, 690), ("bear", 134, 704), ("fox", 232, 716), ("koala", 622, 718),
+                    ("panda", 738, 718),
                     ("rabbit", 1132, 718), ("lion", 1230, 702), ("fox", 1324, 690)])
 
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Text.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/text/Label.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr int kPhotoShow = 3, kHouses = 8;
 
 struct PhotoShow : TrialPlayThrough {
+    using Names = std::set<std::string>;
+
     P003& page() { return *findAllOf<P003>().at(0); }
     std::string textOf(std::string_view path) { return dynamic_cast<Label&>(*find(path)).getString(); }
     bool shows(std::string_view path, std::string_view picture) {
@@ -56,6 +60,7 @@ struct PhotoShow : TrialPlayThrough {
     void placeItem() {
         KVSprite* copy = waitForCopy(true);
         ASSERT_TRUE(copy);
+        placed.insert(copy->getName());
         carry(copy, centerOf(markOf(copy)));
     }
     void takePhoto() {
@@ -77,39 +82,46 @@ struct PhotoShow : TrialPlayThrough {
     }
 
     /// The items whose picture a vote photo has, the right way up, where it belongs.
-    int countItemsIn(const char* side) {
+    Names findItemsIn(const std::string& side) {
         auto* screen = create<RenderTexture>(kWideScreen);
         screen->beginWithClear({0, 0, 0, 1});
         RenderTexture::drawNode(*find("voteLayer"));
         screen->end();
         const RefPtr<Image> seen = screen->newImage();
-        const Node* frame = find(std::string(side) + "/frame");
+        const Node* frame = find(side + "/frame");
 
-        int found = 0;
+        Names found;
         for (const char* group : {"head", "mouth", "eyes", "prop"}) {
-            for (Node* item : find(std::string("giraffePhoto/") + group)->getChildren()) {
-                found += isPainted(dynamic_cast<KVSprite&>(*item), *frame, *seen);
-            }
+            const auto likeness = [&](Node* item) { return likenessOf(dynamic_cast<KVSprite&>(*item), *frame, *seen); };
+            Node* likest = std::ranges::max(find(std::string("giraffePhoto/") + group)->getChildren(), {}, likeness);
+            if (likeness(likest) > 0.5F) found.insert(likest->getName());
         }
         return found;
     }
-    static bool isPainted(const KVSprite& item, const Node& frame, const Image& seen) {
+    /// The share of the item's plain areas that show in their colour; its edges blur in the smaller photo.
+    static float likenessOf(const KVSprite& item, const Node& frame, const Image& seen) {
         const RefPtr<Image> picture = makeRef<Image>(item.getSpriteFileName());
-        int solid = 0, alike = 0;
+        const Vec2 corner{item.getBoundingBox().minX(), item.getBoundingBox().maxY()};
+        float plain = 0, alike = 0;
         for (int y = 0; y < picture->getHeight(); y += 3) {
             for (int x = 0; x < picture->getWidth(); x += 3) {
                 const Color4B own = picture->getPixel(x, y);
-                if (own.a < 255) continue;
-                const Vec2 spot =
-                    frame.convertToWorldSpace(item.getBoundingBox().origin + Vec2{x, picture->getHeight() - y});
+                if (own.a < 255 || own != picture->getPixel(x + 2, y + 2) || own != picture->getPixel(x - 2, y - 2))
+                    continue;
+                const Vec2 spot = frame.convertToWorldSpace(corner + Vec2{x, -y});
                 const Color4B there =
                     seen.getPixel(static_cast<int>(spot.x), seen.getHeight() - static_cast<int>(spot.y));
-                ++solid;
-                alike += std::abs(own.r - there.r) + std::abs(own.g - there.g) + std::abs(own.b - there.b) < 24;
+                ++plain;
+                alike += std::abs(own.r - there.r) + std::abs(own.g - there.g) + std::abs(own.b - there.b) < 12;
             }
         }
-        return alike > solid * 45 / 100;
+        return alike / plain;
     }
+    auto countPlaced(const Names& items) {
+        return std::ranges::count_if(items, [&](const std::string& name) { return placed.contains(name); });
+    }
+
+    Names placed;
 };
 
 TEST_F(PhotoShow, FromTheGuidedTurnToThreeLamps) {
@@ -143,18 +155,22 @@ TEST_F(PhotoShow, FromTheGuidedTurnToThreeLamps) {
     for (int vote = 1; vote <= 5; ++vote) {
         ASSERT_TRUE(waitForPair());
         look("pair");
-        EXPECT_EQ(countItemsIn("voteLayerL"), 3);
-        EXPECT_EQ(countItemsIn("voteLayerR"), 3);
-        ASSERT_TRUE(tap(vote % 2 ? "voteLayerL/frame" : "voteLayerL/button"));
-        tap(centerOf(find("voteLayerR/button")));
+        std::string choice = "voteLayerL", other = "voteLayerR";
+        const Names left = findItemsIn(choice), right = findItemsIn(other);
+        EXPECT_EQ(left.size(), 3U);
+        EXPECT_EQ(right.size(), 3U);
+        // The audience likes what the child has photographed; the first vote goes against it.
+        if ((countPlaced(left) > countPlaced(right)) == (vote == 1)) std::swap(choice, other);
+        ASSERT_TRUE(tap(choice + (vote % 2 ? "/frame" : "/button")));
+        tap(centerOf(find(other + "/button")));
         wait(0.6F);
         if (vote == 3) look("verdict");
-        const int percent = std::stoi(textOf("voteLayerL/persent"));
-        EXPECT_EQ(percent + std::stoi(textOf("voteLayerR/persent")), 100);
+        const int percent = std::stoi(textOf(choice + "/persent"));
+        EXPECT_EQ(percent + std::stoi(textOf(other + "/persent")), 100);
         EXPECT_EQ(page().getScore(), score += percent > 50 ? 6 : 2);
         EXPECT_TRUE(shows(format("progressLayer/light_%02d", vote), "vote_finish_s"));
     }
-    ASSERT_GE(score, 84) << "this seed is unlucky in the vote";
+    ASSERT_GE(score, 84);
 
     ASSERT_TRUE(waitFor("textLayer"));
     wait(1.5F);
@@ -274,6 +290,21 @@ TEST_F(PhotoShow, AToddlerCannotBlockTheGuidedTurnOrTheClock) {
         wait(1);
     }
     hammer(12000, 8, false, [&] { return page().isFinished(); });
+    EXPECT_TRUE(page().isFinished());
+}
+
+TEST_F(PhotoShow, PlaysToItsEndWithDamagedPictures) {
+    start();
+    for (const char* picture : {"giraffe_photo", "vote/photo_frame", "head/001", "showbg/key001"}) {
+        damage(format("game/P003_photo/%s.png", picture));
+    }
+    for (int hat = 1; hat <= 7; ++hat) damage(format("game/P003_photo/items/head%02d.png", hat));
+    damage("game/P002_scooter/counter/3.png");
+    damage("game/skeleton/common/finger.json");
+    ASSERT_TRUE(openPage(kPhotoShow, 1));
+    for (int item = 0; item < 3; ++item) ASSERT_NO_FATAL_FAILURE(placeItem());
+    page().getBackButton()->setVisible(false);
+    hammer(12000, 2, false, [&] { return page().isFinished(); });
     EXPECT_TRUE(page().isFinished());
 }
 

@@ -119,7 +119,8 @@ void P003::stockItems() {
         for (Node* item : layer->getChildren()) {
             item->setVisible(false);
             item->setTag(group);
-            if (dynamic_cast<KVSprite*>(item)) m_stock.add(item);
+            // One whose picture is lost could never be picked up, and its turn would not end.
+            if (dynamic_cast<KVSprite*>(item) && !item->getContentSize().isEmpty()) m_stock.add(item);
         }
     }
 }
