@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/io/FileUtils.h"
 #include "engine/scene/View.h"
 #include "game/data/progress/DataManager.h"
@@ -14,6 +11,7 @@
 #include "game/home/props/PropSkeleton.h"
 #include "game/home/props/PropSprite.h"
 #include "game/shell/role/Role.h"
+#include "tests/play/players/HousePlayer.h"
 #include "tests/support/TrialPage.h"
 
 using namespace hollimo;
@@ -24,7 +22,7 @@ namespace {
 
 constexpr int kHouses = toInt(GameNumber::Houses);
 
-class House : public TrialPlayThrough {
+class House : public TrialPlayThrough, public HousePlayer {
 protected:
     // What the child has won before
 
@@ -42,56 +40,8 @@ protected:
         }
     }
 
-    // Coming and going
-
-    P032& page() const { return *findAllOf<P032>().at(0); }
-    [[nodiscard]] bool waitForTown() {
-        return waitForPage(kHouses) &&
-               waitUntil([&] { return !page().hasRoomWithStatus(RoomScaleStatus::Big) && page().getTouchOn(); });
-    }
-    [[nodiscard]] bool knock(int house) {
-        if (!waitForTown()) return false;
-        room = page().getRoomWithIndex(house);
-        tap(centerOf(room));
-        return room->isBigRoom();
-    }
-    [[nodiscard]] bool enter(int house) {
-        if (!knock(house) || !waitFor("houseUI")) return false;
-        wait(1.1F);  // The bar rolls back.
-        return true;
-    }
-    [[nodiscard]] bool leave() { return tap("backButton") && waitForTown(); }
-
     // The room
 
-    DScrollLayer& row() const { return *findAllOf<DScrollLayer>().at(0); }
-    /// Scrolls the bar until the item is well in view; null when it never comes.
-    DScrollItem* scrollTo(ItemType type, int index) {
-        const Rect screen = View::instance().getVisibleRect();
-        for (int pull = 0; pull < 30; ++pull) {
-            for (auto* item : findAllOf<DScrollItem>(&row())) {
-                const bool inView = std::abs(centerOf(item).x - screen.midX()) < screen.size.width / 2 - 50;
-                if (inView && item->getItemType() == type && item->getItemIndex() == index) return item;
-            }
-            down({900, 55});
-            slide({900, 55}, {500, 55}, 4);
-            slide({500, 55}, {499, 55}, 2);
-            up({499, 55});
-            frames(2);
-        }
-        return nullptr;
-    }
-    [[nodiscard]] bool pullOut(ItemType type, int index, Vec2 to) {
-        const DScrollItem* item = scrollTo(type, index);
-        if (!item) return false;
-        const Vec2 from = centerOf(item), above = from + Vec2{0, 30};
-        down(from);
-        slide(from, above, 2);
-        slide(above, to + Vec2{0, 15}, 8);  // It came loose after the first step.
-        up(to + Vec2{0, 15});
-        wait(0.25F);
-        return true;
-    }
     PropSprite* prop(int index) const {
         for (auto* picture : findAllOf<PropSprite>(room->getPropLayer())) {
             if (picture->getIndex() == index) return picture;
@@ -136,21 +86,6 @@ protected:
             EXPECT_NEAR(item->getRight()->getPosXLeft() - item->getPosXRight(), 60, 0.1);
         }
     }
-
-    /// Plays in a process of its own, which then dies without any farewell. False when it has failed.
-    static bool onAnEarlierDay(const std::function<void()>& play) {
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            play();
-            std::fflush(nullptr);
-            _exit(HasFailure() ? 1 : 0);
-        }
-        int status = 1;
-        return waitpid(child, &status, 0) == child && status == 0;
-    }
-
-    RefPtr<Room> room;
 };
 
 TEST_F(House, GiftsFurnishTheRoomAndAfterARestartAllIsWhereItWasLeft) {

@@ -8,6 +8,7 @@
 #include "game/minigames/p006/ProgressBarNode.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
 #include "game/shell/role/Role.h"
+#include "tests/play/players/MatchThreePlayer.h"
 #include "tests/support/PlayThrough.h"
 
 using namespace hollimo;
@@ -17,11 +18,10 @@ namespace {
 constexpr int kGemPage = 6;
 constexpr int kHousesPage = 8;
 
-struct MatchThree : PlayThrough {
+struct MatchThree : PlayThrough, MatchThreePlayer {
     void open(int performer) {
         ASSERT_TRUE(openPage(kGemPage, performer));
-        page = findAllOf<P006>().at(0);
-        ideas = findAllOf<IdeaNode>().at(0);
+        arrive();
     }
     /// Opens the page and waits until it wants a move.
     void enter(int performer = 1) {
@@ -33,18 +33,7 @@ struct MatchThree : PlayThrough {
         enter(performer);
     }
 
-    bool settles() {
-        return waitUntil([&] { return !page->getOnAction() || isOver(); }, 90);
-    }
-    bool isOver() const { return ideas->gameOver(); }
-
-    ShapeSprite* gem(Cell cell) const { return static_cast<ShapeSprite*>(page->getBoard().at(cell)); }
-    Vec2 placeOf(Cell cell) const {
-        return find("boardLayer")->convertToWorldSpace(P006::getShapeSpriteDstPosition(cell));
-    }
     std::string skinOf(Cell cell) const { return gem(cell)->getShapeSke()->getSkinName(); }
-    GemMove nextMove() const { return GemMove::find(page->getBoard()).value(); }
-    void swap(Cell from, Cell to) { drag(placeOf(from), placeOf(to), 4); }
     std::string performance() const { return findAllOf<Role>(page).at(0)->getPlayingAnimationName(); }
     ProgressBarNode* scoreBar() const { return findAllOf<ProgressBarNode>().at(0); }
     bool anyGemPulses() const {
@@ -64,41 +53,12 @@ struct MatchThree : PlayThrough {
         }
     }
 
-    /// What the child sees is a full board, every gem in its cell, without a run.
-    void expectQuietBoard() const {
-        const GemBoard& board = page->getBoard();
-        ASSERT_EQ(findAllOf<ShapeSprite>(find("boardLayer")).size(), 45);
-        ASSERT_EQ(board.getGems().size(), 45);
-        for (const Gem* each : board.getGems()) {
-            const Cell cell = each->getCell();
-            EXPECT_LT(gem(cell)->getPosition().distance(P006::getShapeSpriteDstPosition(cell)), 0.1F);
-            for (const Cell step : {GemBoard::kRight, GemBoard::kUp}) {
-                EXPECT_FALSE(each->isTypeCommon(board.at(cell + step)) &&
-                             each->isTypeCommon(board.at(cell + step + step)));
-            }
-        }
-    }
-
-    void playUntilAllAreContent() {
-        for (int moves = 0; settles() && !isOver(); ++moves) {
-            ASSERT_LT(moves, 400);
-            ASSERT_NO_FATAL_FAILURE(expectQuietBoard());
-            if (moves == 40) look("midgame");
-            const GemMove move = nextMove();
-            swap(move.from, move.to);
-        }
-        ASSERT_TRUE(isOver());
-    }
-
     int countHeadsOf(int performer) const {
         const auto showsPerformer = [&](Node* head) {
             return dynamic_cast<KVSprite*>(head)->getSpriteFileName().ends_with(format("%03d.png", performer));
         };
         return static_cast<int>(std::ranges::count_if(findAll("ideaLayer/head"), showsPerformer));
     }
-
-    WeakPtr<P006> page;
-    WeakPtr<IdeaNode> ideas;
 };
 
 TEST_F(MatchThree, TeachesTheFirstMoveAndPlaysToTheFinishDialog) {

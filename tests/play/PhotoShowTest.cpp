@@ -7,6 +7,7 @@
 #include "framework/nodes/KVSprite.h"
 #include "game/minigames/p003/P003.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
+#include "tests/play/players/PhotoShowPlayer.h"
 #include "tests/support/TrialPage.h"
 
 using namespace hollimo;
@@ -15,66 +16,14 @@ namespace {
 
 constexpr int kPhotoShow = 3, kHouses = 8;
 
-struct PhotoShow : TrialPlayThrough {
+struct PhotoShow : TrialPlayThrough, PhotoShowPlayer {
     using Names = std::set<std::string>;
 
-    P003& page() { return *findAllOf<P003>().at(0); }
-    std::string textOf(std::string_view path) { return dynamic_cast<Label&>(*find(path)).getString(); }
     bool shows(std::string_view path, std::string_view picture) {
         return dynamic_cast<KVSprite&>(*find(path)).getSpriteFileName().find(picture) != std::string::npos;
     }
-    size_t countPhotos() { return findAllOf<RenderTexture>().size(); }
     bool hasFinished() { return !findAllOf<GameFinishDialog>().empty(); }
 
-    std::vector<KVSprite*> copies() { return findAllOf<KVSprite>(find("Panel_12")); }
-    /// The item of the photo that looks like the copy, if it is shown.
-    Node* markOf(const Node* copy) { return find("giraffePhoto/" + copy->getName()); }
-    /// A copy that the photo asks for, or one that it doesn't.
-    KVSprite* findCopy(bool wanted) {
-        for (KVSprite* copy : copies()) {
-            if (copy->isTouchableNow() && (markOf(copy) != nullptr) == wanted) return copy;
-        }
-        return nullptr;
-    }
-    KVSprite* waitForCopy(bool wanted) {
-        return waitUntil([&] { return findCopy(true) != nullptr; }) ? findCopy(wanted) : nullptr;
-    }
-
-    /// Puts a finger on the copy, first pushing aside whatever lies on it.
-    Vec2 grab(KVSprite* copy) {
-        const Rect bar = find("Panel_12")->getWorldBoundingBox();
-        for (int pushed = 0; pushed < 20; ++pushed) {
-            const Vec2 point = centerOf(copy);
-            down(point);
-            if (copy->getLocalZOrder() > 10) break;
-            const Vec2 aside{bar.midX(), point.y > bar.midY() ? bar.minY() + 10 : bar.maxY() - 10};
-            move(aside);
-            up(aside);
-        }
-        return centerOf(copy);
-    }
-    void carry(KVSprite* copy, Vec2 to) {
-        slide(grab(copy), to, 12);
-        up(to);
-    }
-    void placeItem() {
-        KVSprite* copy = waitForCopy(true);
-        ASSERT_TRUE(copy);
-        placed.insert(copy->getName());
-        carry(copy, centerOf(markOf(copy)));
-    }
-    void takePhoto() {
-        const size_t before = countPhotos();
-        for (int item = 0; item < 3; ++item) ASSERT_NO_FATAL_FAILURE(placeItem());
-        ASSERT_TRUE(waitUntil([&] { return countPhotos() > before; }, 1));
-    }
-
-    bool waitForPair() {
-        const auto isThere = [&] { return find("voteLayerL") && find("voteLayerL")->getPositionX() > 400; };
-        if (!waitUntil([&] { return !find("persent_bg") && isThere(); }, 120)) return false;
-        wait(1);
-        return true;
-    }
     int countLamps() {
         int lamps = 0;
         for (int seat = 1; seat <= 3; ++seat) lamps += shows(format("showbg/light_%02d", seat), "_on");
@@ -120,8 +69,6 @@ struct PhotoShow : TrialPlayThrough {
     auto countPlaced(const Names& items) {
         return std::ranges::count_if(items, [&](const std::string& name) { return placed.contains(name); });
     }
-
-    Names placed;
 };
 
 TEST_F(PhotoShow, FromTheGuidedTurnToThreeLamps) {

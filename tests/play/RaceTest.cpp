@@ -8,6 +8,7 @@
 #include "game/minigames/p002/P002Avoid.h"
 #include "game/minigames/p002/P002Race.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
+#include "tests/play/players/RacePlayer.h"
 #include "tests/support/PlayThrough.h"
 
 using namespace hollimo;
@@ -16,27 +17,11 @@ namespace {
 
 constexpr int kRacePage = 2;
 constexpr int kHousesPage = 8;
-constexpr Vec2 kAnywhere{900, 560};
 
-struct Street : PlayThrough {
+struct Street : PlayThrough, RacePlayer {
     void enter(int performer) {
         ASSERT_TRUE(openPage(kRacePage, performer));
-        page = findAllOf<P002>().at(0);
-        lead = findAllOf<P002Base>().at(0)->getLead();
-    }
-
-    static float xOf(const Node* node) { return node->convertToWorldSpaceAR({}).x; }
-
-    /// How far ahead the next mud or block of the child's lane lies.
-    float wayToObstacle() const {
-        float nearest = P002Base::kTrackLength;
-        for (const P002Buff* buff : lead->getBuffs()) {
-            const float way = xOf(buff) - xOf(lead);
-            if (way > 0 && !buff->getCollided() && buff->getBuffType() != BuffType::Shoes) {
-                nearest = std::min(nearest, way);
-            }
-        }
-        return nearest;
+        arrive();
     }
 
     void expectStars(int performer, int stars) {
@@ -46,28 +31,9 @@ struct Street : PlayThrough {
         wait(3);
         look("dialog");
     }
-
-    RefPtr<P002> page;
-    RefPtr<P002Role> lead;
 };
 
-struct Race : Street {
-    bool waitForStart() {
-        return waitUntil([&] { return lead->getTotalMoveDistance() > 0; });
-    }
-
-    /// Taps for every obstacle, by turns very early, in good time and at the last moment.
-    void jumpUntil(const Condition& done) {
-        constexpr float kTapDistances[] = {560, 350, 170};
-        for (int jumps = 0; !done(); ++jumps) {
-            const auto isDue = [&] {
-                return lead->isPlayingParam(RoleBase::kRun) && wayToObstacle() < kTapDistances[jumps % 3];
-            };
-            ASSERT_TRUE(waitUntil([&] { return done() || isDue(); }));
-            if (!done()) tap(kAnywhere);
-        }
-    }
-};
+struct Race : Street {};
 
 TEST_F(Race, AChildIsTaughtToJumpAndWins) {
     enter(1);

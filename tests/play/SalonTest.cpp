@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
@@ -9,6 +7,7 @@
 #include "game/minigames/p001/P001.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
 #include "game/shell/role/Role.h"
+#include "tests/play/players/SalonPlayer.h"
 #include "tests/support/PlayThrough.h"
 
 using namespace hollimo;
@@ -17,39 +16,17 @@ namespace {
 
 constexpr int kSalonPage = 1, kHousesPage = 8;
 
-struct Salon : PlayThrough {
+struct Salon : PlayThrough, SalonPlayer {
     void enter(int number) {
         ASSERT_TRUE(openPage(kSalonPage, number));
-        page = findAllOf<P001>().at(0);
-        role = findAllOf<Role>().at(0);
-        wait(2);
+        arrive();
     }
 
-    // Looking
-
-    bool isTouchable(std::string_view path) const { return find(path) && host::Driver::isTouchable(*find(path)); }
-    bool canGoOn() const { return page->getNextButton()->isEnabled(); }
     bool isOver() const { return !findAllOf<GameFinishDialog>().empty(); }
-    Vec2 crown() const { return role->getBoneWorldPosition("smp"); }
-    static Vec2 placeOf(const Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
     static Texture* textureOf(const Node* sprite) { return static_cast<const Sprite*>(sprite)->getTexture(); }
     std::string textOf(std::string_view path) const { return static_cast<Label*>(find(path))->getString(); }
     int stars() const { return GiftData::getInstance()->getGiftLevel(role->getPerformer()); }
 
-    /// A photographer whose frame is fully there, or null.
-    Node* readyPhotographer(bool withRequest = false) const {
-        for (const char* name : {"framelayer01", "framelayer02"}) {
-            const Node* frame = find(name) ? find("frame", find(name)) : nullptr;
-            if (frame && frame->getOpacity() == 255 && (!withRequest || requestOf(find(name)) != 0)) return find(name);
-        }
-        return nullptr;
-    }
-    /// The pose in the photographer's bubble; 0 without one.
-    int requestOf(Node* photographer) const {
-        const auto* icon = static_cast<KVSprite*>(find("request", photographer));
-        const std::string& file = icon->getSpriteFileName();
-        return icon->getOpacity() > 0 ? file[file.size() - sizeof ".png"] - '0' : 0;
-    }
     /// How many pixels of a photo are of exactly that colour.
     static int countPixels(const Node* photo, Color3B color) {
         auto* copy = create<Sprite>(textureOf(photo));
@@ -65,105 +42,6 @@ struct Salon : PlayThrough {
         }
         return count;
     }
-
-    // Touching
-
-    void goOn() {
-        ASSERT_TRUE(waitUntil([&] { return canGoOn(); }));
-        tap(centerOf(page->getNextButton()));
-    }
-    /// Wiggles a finger that is down about a point, until the time is up or the job is done.
-    void wiggle(Vec2 around, float seconds, const Condition& done = {}) {
-        for (int frame = 0; frame < seconds * 60 && !(done && done()); ++frame, frames()) {
-            move(around + Vec2{30 * std::sin(frame / 8.F), 0});
-        }
-    }
-    /// Holds a tool to the head for a while; the finger stays down.
-    void useTool(const char* name, float seconds) {
-        ASSERT_TRUE(waitUntil([&] { return isTouchable(name); }));
-        const Vec2 grip = placeOf(find(name)), beside = crown() + Vec2{250, -60};
-        down(grip);
-        frames(8);
-        slide(grip, beside);
-        wiggle(beside, seconds, [&] { return !isTouchable(name); });
-    }
-    void lift() { up(crown()); }
-    /// Walks to so far beside a photographer and strikes the pose; false when the frame went first.
-    bool pose(Node* photographer, int number, float beside = 0) {
-        const auto offered = [&] { return find("poses") && find("poses")->getOpacity() == 255; };
-        tap({photographer->getPositionX() + beside, 300});
-        wait(0.3F);
-        if (!waitUntil(offered, 2)) return false;
-        tap(centerOf(find("poses")->getChildByTag(number)));
-        return true;
-    }
-
-    // The steps, each from its beginning to that of the next
-
-    void shampoo() {
-        ASSERT_TRUE(tap("item02/ico01"));
-        goOn();
-        // A click doesn't count until the bottle is back.
-        wait(0.3F);
-        if (canGoOn()) goOn();
-    }
-    void rub() {
-        down(crown());
-        wiggle(crown(), 10, [&] { return canGoOn(); });
-        lift();
-        goOn();
-    }
-    void rinse() {
-        useTool("water", 6);
-        lift();
-    }
-    void dry() {
-        useTool("blower", 6);
-        lift();
-        wait(2.5F);
-    }
-    void style() {
-        ASSERT_TRUE(tap("style04/hairstyle"));
-        wait(1.5F);
-        look("styling");
-        goOn();
-        ASSERT_TRUE(waitFor("dressLayer"));
-    }
-    void dress() {
-        ASSERT_TRUE(tap("UILayer/02/icon"));
-        wait(1);
-        look("dressing");
-        goOn();
-        ASSERT_TRUE(waitUntil([&] { return readyPhotographer(); }));
-    }
-    void poseOnce() {
-        ASSERT_TRUE(pose(readyPhotographer(), 1));
-        wait(1.8F);
-    }
-    void poseForEverybody() {
-        while (find("time01")) {
-            Node* photographer = readyPhotographer();
-            if (photographer && pose(photographer, std::max(requestOf(photographer), 1))) wait(1.7F);
-            frames();
-        }
-        wait(1.2F);
-    }
-    void pickPhoto() { ASSERT_TRUE(tap("album/snapshot")); }
-
-    static constexpr void (Salon::*kSteps[])() = {
-        &Salon::shampoo,  &Salon::rub,   &Salon::rinse,    &Salon::dry,
-        &Salon::style,    &Salon::dress, &Salon::poseOnce, &Salon::poseForEverybody,
-        &Salon::pickPhoto};
-    static constexpr int kUpToRinsing = 2, kUpToHairstyle = 4, kUpToCatwalk = 6;
-
-    void play(int steps) {
-        for (const auto step : std::span(kSteps).first(steps)) {
-            if (!HasFatalFailure()) (this->*step)();
-        }
-    }
-
-    RefPtr<P001> page;
-    RefPtr<Role> role;
 };
 
 TEST_F(Salon, ShampooIsDraggedOrTappedAndRubbedIntoFoam) {

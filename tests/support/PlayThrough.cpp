@@ -1,27 +1,13 @@
 #include "tests/support/PlayThrough.h"
 
-#include <array>
 #include <cstdlib>
-#include <random>
 
-#include "engine/audio/AudioEngine.h"
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/Missing.h"
-#include "engine/core/Text.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/io/FileUtils.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/View.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr int kFramesPerSecond = 60;
-constexpr int kMostDrawCalls = 100;
-
-}  // namespace
 
 PlayThrough::~PlayThrough() {
     EXPECT_THAT(getMissing(), testing::IsEmpty());
@@ -31,6 +17,7 @@ void PlayThrough::start(Size screen, int seed) {
     if (const char* text = std::getenv("HOLLIMO_SIZE")) std::sscanf(text, "%f%*c%f", &screen.width, &screen.height);
     if (const char* text = std::getenv("HOLLIMO_SEED")) seed = std::atoi(text);
     m_started = true;
+    sitAt(driver);
     ASSERT_TRUE(driver.start({.dataFolder = data.path(), .size = screen, .seed = seed})) << driver.getError();
 }
 
@@ -40,174 +27,14 @@ bool PlayThrough::openPage(int page, int performer) {
     return waitForPage(0) && waitForPage(page);
 }
 
-// Looking
-
-std::vector<Node*> PlayThrough::descendantsOf(Node* node) const {
-    std::vector<Node*> found;
-    const std::function<void(Node*)> gather = [&](Node* parent) {
-        for (Node* child : parent->getChildren()) {
-            found.push_back(child);
-            gather(child);
-        }
-    };
-    if (Node* root = node ? node : Director::instance().getRunningScene()) gather(root);
-    return found;
-}
-
-std::vector<Node*> PlayThrough::findAll(std::string_view path, Node* below) const {
-    const size_t slash = path.find('/');
-    std::vector<Node*> found;
-    for (Node* node : descendantsOf(below)) {
-        if (node->getName() != path.substr(0, slash)) continue;
-        for (Node* match : slash == path.npos ? std::vector{node} : findAll(path.substr(slash + 1), node)) {
-            found.push_back(match);
-        }
+bool PlayThrough::onAnEarlierDay(const std::function<void()>& play) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        play();
+        std::fflush(nullptr);
+        _exit(HasFailure() ? 1 : 0);
     }
-    return found;
-}
-
-Node* PlayThrough::find(std::string_view path, Node* below) const {
-    const std::vector<Node*> all = findAll(path, below);
-    const auto shown = std::find_if(all.begin(), all.end(), isShown);
-    return shown == all.end() ? nullptr : *shown;
-}
-
-bool PlayThrough::isShown(const Node* node) {
-    return node && node->isVisible() && (!node->getParent() || isShown(node->getParent()));
-}
-
-bool PlayThrough::hears(std::string_view text) {
-    const std::vector<std::string> files = AudioEngine::instance().getPlayingFiles();
-    return std::any_of(files.begin(), files.end(),
-                       [text](const std::string& file) { return file.find(text) != file.npos; });
-}
-
-void PlayThrough::look(const std::string& name) {
-    if (const char* folder = std::getenv("HOLLIMO_SHOTS")) {
-        FileUtils::createDirectory(folder);
-        EXPECT_TRUE(driver.saveScreenshot(format("%s/%02d-%s.png", folder, ++m_looks, name.c_str())));
-    } else {
-        Director::instance().drawFrame();
-    }
-    EXPECT_LE(Renderer::instance().getDrawCalls(), kMostDrawCalls) << name;
-}
-
-// Waiting
-
-void PlayThrough::wait(float seconds) {
-    frames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
-}
-
-bool PlayThrough::waitUntil(const Condition& condition, float seconds) {
-    for (int left = static_cast<int>(seconds * kFramesPerSecond); !condition(); --left) {
-        if (left == 0) return false;
-        frames();
-    }
-    return true;
-}
-
-bool PlayThrough::waitForPage(int page, float seconds) {
-    return waitUntil([&] { return driver.getPage() == page; }, seconds);
-}
-
-Node* PlayThrough::waitFor(std::string_view path, float seconds) {
-    return waitUntil([&] { return find(path) != nullptr; }, seconds) ? find(path) : nullptr;
-}
-
-// Touching
-
-void PlayThrough::down(Vec2 point, int finger) {
-    EventDispatcher::instance().dispatchTouch(TouchPhase::Began, finger, point);
-}
-
-void PlayThrough::move(Vec2 point, int finger) {
-    EventDispatcher::instance().dispatchTouch(TouchPhase::Moved, finger, point);
-}
-
-void PlayThrough::up(Vec2 point, int finger) {
-    EventDispatcher::instance().dispatchTouch(TouchPhase::Ended, finger, point);
-}
-
-void PlayThrough::tap(Vec2 point) {
-    EXPECT_TRUE(View::instance().getVisibleRect().contains(point))
-        << "no finger reaches " << point.x << ", " << point.y;
-    down(point);
-    frames(3);
-    up(point);
-    frames();
-}
-
-bool PlayThrough::tap(std::string_view path, float seconds) {
-    const Node* target = nullptr;
-    const auto isReady = [&] {
-        for (const Node* node : findAll(path)) {
-            const bool inReach = isShown(node) && View::instance().getVisibleRect().contains(centerOf(node));
-            if (!target && inReach && host::Driver::isTouchable(*node)) target = node;
-        }
-        return target != nullptr;
-    };
-    if (!waitUntil(isReady, seconds)) return false;
-    tap(centerOf(target));
-    return true;
-}
-
-void PlayThrough::slide(Vec2 from, Vec2 to, int steps, int finger) {
-    for (int step = 1; step <= steps; ++step) {
-        frames();
-        move(lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)), finger);
-    }
-}
-
-void PlayThrough::drag(Vec2 from, Vec2 to, int steps) {
-    down(from);
-    slide(from, to, steps);
-    frames();
-    up(to);
-    frames();
-}
-
-void PlayThrough::pressBack() {
-    EventDispatcher::instance().dispatchKey(Key::Back);
-}
-
-void PlayThrough::hammer(int frameCount, int seed, bool mayLeave, const Condition& stop) {
-    struct Finger {
-        Vec2 from, to;
-        int frame = 0;
-        int length = 0;
-    };
-    std::array<Finger, 3> fingers;
-    std::mt19937 dice(seed);
-    const auto oneIn = [&](unsigned sides) { return dice() % sides == 0; };
-    const auto pickPoint = [&] {
-        const Rect screen = View::instance().getVisibleRect();
-        std::vector<Node*> targets = oneIn(2) ? descendantsOf(nullptr) : std::vector<Node*>();
-        std::erase_if(
-            targets, [&](Node* node) { return !host::Driver::isTouchable(*node) || !screen.contains(centerOf(node)); });
-        if (!targets.empty()) return centerOf(targets[dice() % targets.size()]);
-        return screen.origin + screen.size.toVec2().scaled(Vec2{dice() % 1000, dice() % 1000} / 1000);
-    };
-
-    for (int frame = 0; frame < frameCount && !(stop && stop()); ++frame, frames()) {
-        for (int id = 0; Finger & finger : fingers) {
-            ++id;
-            if (finger.frame < finger.length) {
-                const Vec2 point = lerp(finger.from, finger.to, ++finger.frame / static_cast<float>(finger.length));
-                const TouchPhase last = oneIn(12) ? TouchPhase::Cancelled : TouchPhase::Ended;
-                if (finger.from != finger.to) move(point, id);
-                if (finger.frame == finger.length) EventDispatcher::instance().dispatchTouch(last, id, point);
-            } else if (oneIn(10 * id * id)) {
-                const Vec2 from = pickPoint();
-                const bool drags = oneIn(2);
-                finger = {from, drags ? pickPoint() : from, 0, 1 + static_cast<int>(dice() % (drags ? 40 : 6))};
-                down(from, id);
-            }
-        }
-        if (mayLeave && oneIn(3000)) pressBack();
-        if (mayLeave && oneIn(2000)) {
-            Director::instance().enterBackground();
-            driver.enterForeground(static_cast<int>(dice() % 120'000));
-        }
-    }
-    EventDispatcher::instance().cancelAllTouches();
+    int status = 1;
+    return waitpid(child, &status, 0) == child && status == 0;
 }
