@@ -175,6 +175,14 @@ void KVBase::setDisabledSpriteSuffix(const std::string& suffix, const std::strin
     m_disabledVariant = {suffix, fileName, false};
 }
 
+void KVBase::setSelectedSpriteSuffix(const std::string& suffix) {
+    setSelectedSpriteSuffix(suffix, m_selectedVariant.fileName);
+}
+
+void KVBase::setDisabledSpriteSuffix(const std::string& suffix) {
+    setDisabledSpriteSuffix(suffix, m_disabledVariant.fileName);
+}
+
 void KVBase::showEnabledPicture() {
     showVariant(m_disabledVariant, !m_enabled);
 }

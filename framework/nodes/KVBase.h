@@ -171,8 +171,11 @@ public:
     /// The suffix that means "show the named file instead".
     static constexpr const char* kReplaceFile = "|";
     /// While pressed, "ok.png" shows as "ok" + suffix + fileName + ".png". An empty suffix is none.
-    void setSelectedSpriteSuffix(const std::string& suffix, const std::string& fileName = {}, bool async = false);
-    void setDisabledSpriteSuffix(const std::string& suffix, const std::string& fileName = {});
+    void setSelectedSpriteSuffix(const std::string& suffix, const std::string& fileName, bool async = false);
+    void setDisabledSpriteSuffix(const std::string& suffix, const std::string& fileName);
+    /// These two keep the file name that was given before.
+    void setSelectedSpriteSuffix(const std::string& suffix);
+    void setDisabledSpriteSuffix(const std::string& suffix);
     void setSelectedFileName(const std::string& file) { setSelectedSpriteSuffix(kReplaceFile, file); }
     void setDisabledFileName(const std::string& file) { setDisabledSpriteSuffix(kReplaceFile, file); }
     /// The picture to come back to from a selected or disabled file.
@@ -353,7 +356,6 @@ private:
         Vec2 largestWorldOffset;
 
         bool firstMove = true;
-        bool headingRight = false, headingUp = false;
         Vec2 directionStart;
 
         bool pinching = false;
@@ -409,7 +411,7 @@ private:
     KVTouchEvent newTouchEvent(const Touch& touch);
     void updateIsClick(Vec2 location);
     void trackDirection(Vec2 step);
-    void drag(const Touch& touch);
+    bool drag(const Touch& touch);
     Vec2 dragTarget(Vec2 pointInParent) const;
     void click(KVTouchEvent* event);
     void releaseFinger();
@@ -443,6 +445,7 @@ private:
     Rect m_touchRect, m_hollowRect;
 
     Gesture m_gesture;
+    bool m_headingRight = false, m_headingUp = false;
     std::optional<int64_t> m_lastClickTime;
 
     bool m_autoRegister = true;

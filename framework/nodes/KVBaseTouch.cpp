@@ -71,11 +71,8 @@ void KVBase::touchMoved(const Touch& touch) {
     const Vec2 pointInParent = locationInParent(touch);
     if (isFollowingFinger() && !m_gesture.pinching) {
         updateIsClick(touch.location);
-        if (m_moveAble) {
-            drag(touch);
-        } else if (!m_gesture.isClick && showsPress()) {
-            setEffect(m_selected);
-        }
+        const bool refused = m_moveAble && !drag(touch);
+        if (!refused && !m_moveAble && !m_gesture.isClick && showsPress()) setEffect(m_selected);
     }
     m_gesture.previousInParent = pointInParent;
     m_gesture.latest = touch;
@@ -88,25 +85,27 @@ void KVBase::updateIsClick(Vec2 location) {
     if (strayed || hasHadSecondFinger()) m_gesture.isClick = false;
 }
 
-void KVBase::drag(const Touch& touch) {
+/// False when the step was refused.
+bool KVBase::drag(const Touch& touch) {
     KVTouchEvent event = newTouchEvent(touch);
     trackDirection(event.worldStep);
     if (m_horizontalMove || m_verticalMove) {
         event.position = dragTarget(locationInParent(touch));
-        if (!doEventWillMoveTo(&m_node, &event) || !m_moveAble || !isFollowingFinger()) return;
+        if (!doEventWillMoveTo(&m_node, &event) || !m_moveAble || !isFollowingFinger()) return false;
         m_node.setPosition(event.position);
     }
     doEventMoving(&m_node, &event);
+    return true;
 }
 
 void KVBase::trackDirection(Vec2 step) {
     constexpr float kDeadBand = 20;
-    const bool right = std::abs(step.x) > kDeadBand ? step.x > 0 : m_gesture.headingRight;
-    const bool up = std::abs(step.y) > kDeadBand ? step.y > 0 : m_gesture.headingUp;
-    const bool turned = right != m_gesture.headingRight || up != m_gesture.headingUp;
+    const bool right = std::abs(step.x) > kDeadBand ? step.x > 0 : m_headingRight;
+    const bool up = std::abs(step.y) > kDeadBand ? step.y > 0 : m_headingUp;
+    const bool turned = right != m_headingRight || up != m_headingUp;
     if (turned && !m_gesture.firstMove) m_gesture.directionStart = m_gesture.latest.location;
-    m_gesture.headingRight = right;
-    m_gesture.headingUp = up;
+    m_headingRight = right;
+    m_headingUp = up;
     m_gesture.firstMove = false;
 }
 
@@ -145,7 +144,7 @@ void KVBase::click(KVTouchEvent* event) {
 }
 
 void KVBase::touchCancelled(const Touch& touch) {
-    logDebug("%s: %s", "touchCancelled", "touch cancelled");
+    logDebug("KVUtils: %s: %s", "touchCancelled", "touch cancelled");
     KVTouchEvent event = newTouchEvent(touch);
     doEventTouchCancelled(&m_node, &event);
     touchEnded(touch);
@@ -243,7 +242,7 @@ void KVBase::touchesEnded(const std::vector<Touch>& /*touches*/) {
 }
 
 void KVBase::touchesCancelled(const std::vector<Touch>& /*touches*/) {
-    logDebug("%s: %s", "touchesCancelled", "touches cancelled");
+    logDebug("KVUtils: %s: %s", "touchesCancelled", "touches cancelled");
     endPinch();
 }
 

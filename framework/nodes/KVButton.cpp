@@ -45,8 +45,8 @@ bool KVButton::doEventWillMoveTo(Node* node, KVTouchEvent* event) {
     if (isOver && !m_pressed) {
         press();
     } else if (!isOver && m_pressed) {
-        release(sequence(toScale(0.1F, 1.2F), toScale(0.1F, 1), toScale(0.1F, 1.12F), toScale(0.1F, 1),
-                         toScale(0.1F, 1.05F), toScale(0.1F, 1)));
+        letGo(sequence(toScale(0.1F, 1.2F), toScale(0.1F, 1), toScale(0.1F, 1.12F), toScale(0.1F, 1),
+                       toScale(0.1F, 1.05F), toScale(0.1F, 1)));
     }
     KVSpriteImageView::doEventWillMoveTo(node, event);
     return false;
@@ -60,8 +60,8 @@ void KVButton::doEventClick(Node* node, KVTouchEvent* event) {
 
 void KVButton::doEventTouchEnded(Node* node, KVTouchEvent* event) {
     if (isPressAndRelease() && m_pressed) {
-        release(sequence(toScale(0.07F, 1.2F), toScale(0.1F, 1), toScale(0.08F, 1.1F), toScale(0.1F, 1),
-                         toScale(0.09F, 1.05F), toScale(0.1F, 1), call([this] { playNormalAni(); })));
+        letGo(sequence(toScale(0.07F, 1.2F), toScale(0.1F, 1), toScale(0.08F, 1.1F), toScale(0.1F, 1),
+                       toScale(0.09F, 1.05F), toScale(0.1F, 1), call([this] { playNormalAni(); })));
     }
     KVSpriteImageView::doEventTouchEnded(node, event);
 }
@@ -74,7 +74,7 @@ void KVButton::press() {
     runAction(scaleTo(0.1F, 1.1F * getSavedScale(), 0.8F * getSavedScale()), kPressTag);
 }
 
-void KVButton::release(TimedAction* bounce) {
+void KVButton::letGo(TimedAction* bounce) {
     m_pressed = false;
     stopActionByTag(kReleaseTag);
     runAction(bounce, kReleaseTag);

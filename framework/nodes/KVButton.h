@@ -67,7 +67,7 @@ private:
     TimedAction* pop() const;
     TimedAction* idleCycle() const;
     void press();
-    void release(TimedAction* bounce);
+    void letGo(TimedAction* bounce);
     bool isPressAndRelease() const { return m_clickAniType == ClickAniType::PressAndRelease; }
 
     Label* ensureTitle();

@@ -43,6 +43,7 @@ public:
     // Filling
 
     /// Replaces all children by the items, lined up from the start of `scrollRect` (in the parent's space).
+    /// Here and below, a null item, such as that of a picture that didn't load, is passed over.
     void initWithItems(const KVScrollItems& items, const Rect& scrollRect, const KVScrollOptions& options = {});
     /// Takes the framework children as items where they stand, and the layer's own box as the scroll rectangle.
     void initWithSubNodes(bool clip);
@@ -66,7 +67,7 @@ public:
     /// Null when there is no such item.
     KVScrollItem* getItem(int index) const;
     KVScrollItem* getItem(Node* node) const { return getItem(getItemIndex(node)); }
-    int getItemIndex(Node* node) const { return node->getTag(); }
+    int getItemIndex(Node* node) const { return node ? node->getTag() : -1; }
 
     void setSelectedItem(int index);
     int getSelectedItem() const { return m_selectedItem; }

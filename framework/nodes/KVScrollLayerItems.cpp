@@ -21,6 +21,7 @@ void KVScrollLayer::initWithItems(const KVScrollItems& items, const Rect& scroll
     m_lazy = options.lazy;
     m_spacing = std::max(options.spacing, 0.F);
     m_items = items;
+    std::erase_if(m_items, [](const KVScrollItem* item) { return !item; });
     removeAllChildren();
     if (m_items.empty()) return;
     if (options.clip) setClipArea(scrollRect, true);
@@ -137,6 +138,7 @@ Vec2 KVScrollLayer::addItem(KVScrollItem* item, float duration, Callback done, f
 }
 
 Vec2 KVScrollLayer::insertItem(int index, KVScrollItem* item, float duration, Callback done, float wait) {
+    if (!item) return {};
     index = std::clamp(index, 0, getItemCount());
     m_items.insert(m_items.begin() + index, item);
     const RefPtr<Node> node = item->getContentNode();
@@ -145,6 +147,8 @@ Vec2 KVScrollLayer::insertItem(int index, KVScrollItem* item, float duration, Ca
     shiftItems(index + 1, 1, along(item->getCellSize()), duration, wait);
 
     finishEditAfter(wait + duration, "scrollInsertItemKey", std::move(done), [this, node, place] {
+        const bool stillListed = std::ranges::count(m_items, node.get(), &KVScrollItem::getContentNode) > 0;
+        if (!stillListed) return;
         if (node->getParent() != this) {
             node->removeFromParent(false);
             addChild(node);

@@ -15,7 +15,7 @@ KVSprite* KVSprite::spriteWithFile(const std::string& file) {
 KVSprite* KVSprite::spriteWithoutLoad(const std::string& file) {
     auto* sprite = create<KVSprite>();
     sprite->m_fileName = file;
-    sprite->unloadSpriteTexture();
+    sprite->loadLazySpriteTexture();
     return sprite;
 }
 
@@ -80,24 +80,33 @@ void KVSprite::loadPicture(bool async, bool premultiplied) {
     if (m_loadByFrameName) {
         initWithSpriteFrameName(m_fileName);
     } else if (async) {
-        TextureCache::instance().addImageAsync(
-            m_fileName, [sprite = RefPtr<KVSprite>(this), file = m_fileName](Texture* texture) {
-                const bool stillWanted = sprite->m_loaded && sprite->m_fileName == file;
-                if (stillWanted) sprite->initWithTexture(texture);
-            });
+        loadInBackground();
     } else {
-        initWithTexture(TextureCache::instance().addImage(m_fileName, premultiplied));
+        asyncLoadCallback(TextureCache::instance().addImage(m_fileName, premultiplied));
     }
 }
 
+/// The request keeps the sprite alive until it is answered.
+void KVSprite::loadInBackground() {
+    const RefPtr<KVSprite> sprite = this;
+    const auto onLoaded = [sprite, file = m_fileName](Texture* texture) {
+        const bool stillWanted = sprite->m_loaded && sprite->m_fileName == file;
+        if (stillWanted) sprite->asyncLoadCallback(texture);
+    };
+    TextureCache::instance().addImageAsync(m_fileName, onLoaded, [sprite] { sprite->asyncLoadFailCallback(); });
+}
+
+void KVSprite::asyncLoadCallback(Texture* texture) {
+    initWithTexture(texture);
+}
+
 void KVSprite::unloadSpriteTexture() {
-    if (!m_loaded) return;
-    loadLazySpriteTexture();
-    m_loaded = false;
+    if (m_loaded) loadLazySpriteTexture();
 }
 
 void KVSprite::loadLazySpriteTexture() {
     Sprite::initWithFile(kPlaceholderFile);
+    m_loaded = false;
 }
 
 // Variants

@@ -43,6 +43,8 @@ public:
     /// A text alone would be taken for the flag.
     void loadSpriteTexture(const char*) = delete;
     void unloadSpriteTexture() override;
+    /// Shows the placeholder, and counts as not loaded from then on.
+    virtual void loadLazySpriteTexture();
     /// "ok.png" becomes "ok" + suffix + extra + ".png"; with the suffix `kReplaceFile`, the file `extra`.
     void loadSpriteTextureAddSuffix(const std::string& suffix, const std::string& extra, bool async = false) override;
     void loadSpriteTextureRemoveSuffix(const std::string& suffix, bool async = false) override;
@@ -57,13 +59,16 @@ public:
     KVSprite* clone(bool copyBehaviour, bool clonePlainChildren) override;
 
 protected:
-    /// Shows the placeholder.
-    virtual void loadLazySpriteTexture();
     /// Shows the remembered file.
     virtual void loadPicture(bool async, bool premultiplied);
+    /// Takes the texture of the remembered file, whether that was loaded at once or in the background.
+    virtual void asyncLoadCallback(Texture* texture);
+    /// Tells a derived sprite that a load in the background has failed, and so its old picture stays.
+    virtual void asyncLoadFailCallback() {}
     void setSpriteLoaded(bool loaded) { m_loaded = loaded; }
 
 private:
+    void loadInBackground();
     void loadVariant(const std::string& file, bool async);
 
     std::string m_fileName;

@@ -5,7 +5,13 @@
 
 namespace hollimo {
 
-KVSpriteImageView::KVSpriteImageView() : m_picture(makeRef<NineSliceSprite>()) {
+KVSpriteImageView::KVSpriteImageView() {
+    initScale9Sprite();
+}
+
+/// One for life, so that grey and the blend function last through a change of picture.
+void KVSpriteImageView::initScale9Sprite() {
+    m_picture = makeRef<NineSliceSprite>();
     m_picture->setAnchorPoint({0, 0});
     m_picture->setScale9Enabled(false);
     getProtectedNode()->addChild(m_picture);
@@ -39,6 +45,7 @@ void KVSpriteImageView::loadTextureAfter(const std::string& file) {
 
 void KVSpriteImageView::loadLazySpriteTexture() {
     m_picture->init(kPlaceholderFile);
+    setSpriteLoaded(false);
     KVSprite::setContentSize(m_picture->getOriginalSize());
     refreshScale9Sprite();
 }

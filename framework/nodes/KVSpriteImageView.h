@@ -15,6 +15,7 @@ public:
 
     bool initWithFile(const std::string& file, bool premultiplied = true) override;
     bool initWithFile(const std::string& file, const Rect& rect, bool premultiplied = true) override;
+    void loadLazySpriteTexture() override;
 
     void setContentSize(Size size) override;
     /// On: the first size that is set stays, whatever pictures and sizes come later.
@@ -32,11 +33,12 @@ public:
     KVSpriteImageView* clone(bool copyBehaviour, bool clonePlainChildren) override;
 
 protected:
-    void loadLazySpriteTexture() override;
     void loadPicture(bool async, bool premultiplied) override;
+    /// Remembers the file and fits the view and its new picture to each other.
+    virtual void loadTextureAfter(const std::string& file);
 
 private:
-    void loadTextureAfter(const std::string& file);
+    void initScale9Sprite();
     void refreshScale9Sprite();
     bool holdsItsSize() const { return m_keepContentSize && m_keptSize != Size{}; }
 

@@ -125,7 +125,7 @@ bool KVUtils::hasAndroidPermission(AndroidPermission permission) {
 
 void KVUtils::requestAndroidPermission(const std::vector<AndroidPermission>& permissions) {
     s_requestedPermissions = joinPermissions(permissions);
-    logDebug("KVUtils Request Android Permission : %s.", s_requestedPermissions.c_str());
+    logDebug("KVUtils: KVUtils Request Android Permission : %s.", s_requestedPermissions.c_str());
     callaction_void(PlatformAction::RequestPermission, s_requestedPermissions);
 }
 

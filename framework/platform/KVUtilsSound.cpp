@@ -38,6 +38,10 @@ AudioEngine& audio() {
     return AudioEngine::instance();
 }
 
+bool isRegistered(int index) {
+    return index >= 0 && index < std::ssize(s_effects);
+}
+
 bool isSwitchOn(const char* key) {
     return KeyValueStore::instance().getInt(key) == 1;
 }
@@ -214,14 +218,14 @@ int KVUtils::playEffectForce(const std::string& key, bool loop, float volume) {
 }
 
 int KVUtils::playEffectByIndex(int index, bool loop, float volume) {
+    if (!isRegistered(index)) return kNoSound;
     // After a launch with the switch on, nothing else has set the factor yet.
     if (getIsEffectMute()) audio().setAllVolumeValue(0);
     return playEffectForceByIndex(index, loop, volume);
 }
 
 int KVUtils::playEffectForceByIndex(int index, bool loop, float volume) {
-    if (index < 0 || index >= std::ssize(s_effects)) return kNoSound;
-    return audio().play2d(s_effects[index].file, loop, volume);
+    return isRegistered(index) ? audio().play2d(s_effects[index].file, loop, volume) : kNoSound;
 }
 
 void KVUtils::stopEffect(int id) {

@@ -23,7 +23,7 @@ void KVUtils::start() {
 
 bool KVUtils::requireStarted(const char* operation) {
     if (!s_started) {
-        logDebug("%s: %s", operation, "please call ::start");
+        logDebug("KVUtils: %s: %s", operation, "please call ::start");
         Director::instance().end();
     }
     return s_started;

@@ -222,6 +222,15 @@ TEST_F(KVBaseTouch, TheEventTellsTheStoryOfTheDrag) {
     EXPECT_THAT(last.worldDirectionOffset, IsAt(-40, 3));
     EXPECT_EQ(last.elapsed, 30);
     EXPECT_FALSE(last.isClick());
+
+    // The direction outlasts the touch: going on the same way in the next one is no turn.
+    move(kHome + Vec2{100, 8});
+    up(kHome + Vec2{100, 8});
+    const Vec2 there = node->getPosition();
+    down(there);
+    move(there + Vec2{5, 0});
+    move(there + Vec2{35, 0});
+    EXPECT_THAT(last.worldDirectionOffset, IsAt(35, 0));
 }
 
 TEST(KVTouchEvent, ADragLeavesOneWayWhenLongStraightAndSteepEnough) {

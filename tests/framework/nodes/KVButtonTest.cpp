@@ -83,6 +83,23 @@ TEST_F(KVButtonTest, APressedButtonSquashesUnderTheFingerAndNeverMoves) {
     EXPECT_THAT(scaleRangeOver(button, 2), IsAt(0.4, 0.5));
 }
 
+TEST_F(KVButtonTest, EachIdleAnimationKeepsToItsRangeAndAJumpTakesItsPlace) {
+    using enum KVButton::NormalAniType;
+    const std::pair<KVButton::NormalAniType, Vec2> cases[] = {
+        {Pop, {0.5F, 0.6F}}, {Breathe, {0.4F, 0.5F}}, {Squash, {0.475F, 0.5F}}};
+    for (const auto& [type, range] : cases) {
+        KVButton* button = addHalfSizeButton();
+        button->setNormalAniType(type);
+        EXPECT_LT(scaleRangeOver(button, 6).distance(range), 0.005) << static_cast<int>(type);
+
+        button->playJumpAni();
+        const float scale = button->getScaleX();
+        wait(0.9F);
+        EXPECT_NEAR(button->getPosition().y, kHere.y - 5, 0.5);
+        EXPECT_EQ(button->getScaleX(), scale);
+    }
+}
+
 TEST_F(KVButtonTest, TheTitleStandsInTheMiddleAndHidesWhenEmpty) {
     KVButton* button = addHalfSizeButton();
     button->setTitleFontSize(30);

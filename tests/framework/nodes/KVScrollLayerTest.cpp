@@ -219,6 +219,34 @@ TEST_P(KVScrollAxis, AnInsertedItemJoinsOnceTheOthersHaveMadeRoom) {
     EXPECT_FLOAT_EQ(strip->getMaxPosition() - strip->getMinPosition(), 120);
 }
 
+TEST_P(KVScrollAxis, ItemsThatAreMissingOrTakenBackOnTheirWayInNeverShow) {
+    KVScrollItems items = squares(2);
+    items.insert(items.begin() + 1, nullptr);
+    strip->initWithItems(items, kWindow);
+    scene->addChild(strip);
+    strip->addItem(nullptr, 0);
+    strip->addItem(squares(1).front(), 0.2F);
+    strip->removeItem(2, 0, true);
+    rest();
+    EXPECT_EQ(strip->getItemCount(), 2);
+    EXPECT_EQ(strip->getChildren().size(), 2U);
+    EXPECT_NEAR(placeOf(1), 150, 0.01);
+}
+
+TEST_P(KVScrollAxis, ALargerWindowPullsTheStripBackAndTakesTouches) {
+    fill({.clip = true});
+    strip->showLast(false, false);
+    EXPECT_NEAR(scrolled(), 600, 0.01);
+    strip->setScrollRect({300, 100, 500, 500});
+    rest();
+    EXPECT_NEAR(scrolled(), 400, 0.01);
+
+    const Vec2 corner{310, 110};
+    down(corner);
+    move(corner + forwards(-50));
+    EXPECT_NEAR(scrolled(), 350, 0.01);
+}
+
 TEST_P(KVScrollAxis, ChildrenBecomeItemsInTheOrderInWhichTheyStand) {
     strip->setPosition(kWindow.origin);
     strip->setContentSize(kWindow.size);

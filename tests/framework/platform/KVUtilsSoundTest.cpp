@@ -56,6 +56,17 @@ TEST_F(KVUtilsSoundTest, EffectsMutedInAnEarlierRunStaySilentThroughAnInterstiti
     EXPECT_NEAR(listen(), 0.5, 0.03);
 }
 
+TEST_F(KVUtilsSoundTest, ThePlatformsAnswersSilenceAllSoundAndBringItBack) {
+    KVUtils::playBackgroundMusic(music, 0.5F);
+    KVUtils::playEffect("effect", false, 0.25F);
+    for (const auto& [silence, restore] : {std::pair{94, 95}, {94, 76}, {119, 120}}) {
+        KVUtils::onPlatformAnswer(0, "", silence);
+        EXPECT_EQ(listen(), 0) << silence;
+        KVUtils::onPlatformAnswer(0, "", restore);
+        EXPECT_NEAR(listen(), 0.75, 0.04) << restore;
+    }
+}
+
 TEST_F(KVUtilsSoundTest, TheRegistryHoldsFoundFilesUntilTheyAreCleared) {
     KVUtils::addEffect("sound/missing.mp3");
     KVUtils::addEffectOnce("sound/effect.mp3");
