@@ -52,8 +52,8 @@ DECORS = (
           ground(LILAC.light, crater(LILAC.light), 16), PURPLE, LILAC.pale,
           night_sky(PLUM, ROSE) + planet(74, MINT, CREAM).at(10, 10), planet(19, ORANGE, YELLOW)),
     Decor(wall(linear(YELLOW.pale, PEACH.light), cloud(170).at(130, 190), cloud(140).at(380, 220),
-               volcano().at(1010, 470), hills([420, 380, 450, 440, 390], LIME.light, FLOOR),
-               emoji("sauropod", 210, lambda color: color.mix(MINT.light, 0.6)).flip().at(370, 372),
+               hills([420, 380, 450, 440, 390], LIME.light, FLOOR),
+               emoji("sauropod", 230, lambda color: color.mix(MINT.light, 0.6)).at(1070, 338),
                hills([470, 490, 460, 480, 470], GRASS.light, FLOOR)),
           ground(SAND,
                  [tuft(22, GRASS),
@@ -95,13 +95,13 @@ def console(decor):
 def furnish(decor):
     mat = group(circle(0, 0, 300, INDIGO), ring(0, 0, 250, YELLOW.light, 16), star(0, 0, 190, YELLOW.light))
     mobile = [line([(x, 0), (x, y)], GREY, 3) + thing.at(x, y) for x, y, thing in
-              ((300, 110, planet(28, CORAL)), (400, 160, gold_star(24)), (930, 120, planet(28, MINT, YELLOW)),
-               (1040, 84, gold_star(20)), (1120, 150, planet(24, LILAC)))]
+              ((356, 104, planet(28, CORAL)), (436, 170, gold_star(24)), (884, 100, planet(28, MINT, YELLOW)),
+               (1008, 84, gold_star(20)), (960, 176, planet(24, LILAC)))]
     pipe = group(rect(0, 0, WIDTH, 30, SILVER), rect(0, 22, WIDTH, 8, SILVER.shade),
                  rect(60, 0, 26, 38, decor.accent.light, (0, 0, 7, 7)).repeat(7, 203))
     return group(rug(mat, 580), mobile, pipe, porthole(decor).at(CENTRE_X - 10, 244), console(decor).at(150, 556),
                  rocket_bed(decor).at(1100, 572),
-                 shelf(1250, 300, 160, decor.accent, books(RED, YELLOW, TEAL), earth(26)))
+                 shelf(1276, 300, 156, decor.accent, books(RED, YELLOW, TEAL), earth(26)))
 
 
 # Props

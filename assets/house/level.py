@@ -13,7 +13,7 @@ PLATE = picture(FOLDER + "plate.png", (SIZE, SIZE + 12), circle(0, 0, 66, WHITE)
                 ring(0, 0, RING, LILAC.pale, 14), centred=True)
 BAR = picture(FOLDER + "ring.png", (124, 124), ring(0, 0, RING, GOLD, 14), ring(0, 0, RING + 2, YELLOW, 5),
               centred=True)
-ROSETTE = cutout(FOLDER + "rosette.png", scallop(0, 0, 26, 10, ROSE).shaded(4).bordered(3).shadowed(0, 3))
+ROSETTE = cutout(FOLDER + "rosette.png", scallop(0, 0, 26, 10, PURPLE.dark).shaded(4).bordered(3).shadowed(0, 3))
 HEADS = [picture(f"{FOLDER}{who.number:03d}.png", (92, 92),
                  circle(0, 0, 45, who.color.pale).inside(portrait(who).scale(0.34).at(0, 8)), centred=True)
          for who in CAST]

@@ -62,8 +62,10 @@ def stage(decor):
     folds = rect(-150, -370, 22, 330, decor.accent).repeat(7, 46)
     bulbs = [circle(*polar(165, turn, (0, -205)), 8, CREAM)
              for turn in range(-90, 91, 18)] + [circle(-165, y, 8, CREAM).mirrored() for y in (-150, -96)]
-    return group(floor_shadow(470), arch.inside(folds), arch.traced(GOLD, 24), bulbs, gold_star(52).at(0, -270),
-                 face(40).at(0, -266), rect(-215, -52, 430, 52, decor.accent, 14).shaded(8),
+    # No smiling star here: a child would try to collect it.
+    sign = circle(0, 0, 54, GOLD).shaded(5) + circle(0, 0, 45, CREAM) + emoji("musical-note", 58).recolor(BERRY)
+    return group(floor_shadow(470), arch.inside(folds), arch.traced(GOLD, 24), bulbs, sign.at(0, -262),
+                 rect(-215, -52, 430, 52, decor.accent, 14).shaded(8),
                  star(-172, -21, 11, YELLOW).repeat(7, 57), box(0, -54, 446, 22, SAND, 11))
 
 
