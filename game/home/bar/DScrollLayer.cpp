@@ -27,14 +27,18 @@ constexpr char kRollTimer[] = "updateRoll";
 bool DScrollLayer::init(int house, void* /*unused*/) {
     if (!KVLayer::init()) return false;
     m_house = house;
-    setContentSize({View::instance().getVisibleSize().width, kRowHeight});
-    setMoveAbleRect({{}, getContentSize()});
+    initScrollBase();
     initItems();
 
     m_dragManager = create<DScrollDragManager>(this);
     m_dragManager->setVisible(false);
     addChild(m_dragManager);
     return true;
+}
+
+void DScrollLayer::initScrollBase() {
+    setContentSize({View::instance().getVisibleSize().width, kRowHeight});
+    setMoveAbleRect({{}, getContentSize()});
 }
 
 // Dragging

@@ -35,16 +35,26 @@ public:
     /// The ends of the chain; null in a row without items.
     DScrollItem* getHeadPtr() const { return m_head; }
     DScrollItem* getEndPtr() const { return m_end; }
+    void setHeadPtr(DScrollItem* item) { m_head = item; }
+    void setEndPtr(DScrollItem* item) { m_end = item; }
     bool isHeadOrEndPtr(const DScrollItem* item) const { return item == m_head || item == m_end; }
     /// Another item of the same kind, or null.
     DScrollItem* hasSameItem(const DScrollItem* item) const;
 
     /// Makes both ends reach one item beyond the screen. Newcomers give way to the `held` item as the others do.
     void fillItem(const DScrollItem* held);
-    void fillHeadItem(const DScrollItem* held) { fill(Side::Head, held); }
-    void fillEndItem(const DScrollItem* held) { fill(Side::End, held); }
+    void fillHeadItem(const DScrollItem* held);
+    void fillEndItem(const DScrollItem* held);
+    /// The steps of filling, an item each. False when the other end has none to spare, or nothing can be cloned.
+    bool moveEndPtrToHead(const DScrollItem* held) { return extend(Side::Head, takeSpareItem(Side::End, held), held); }
+    bool moveHeadPtrToEnd(const DScrollItem* held) { return extend(Side::End, takeSpareItem(Side::Head, held), held); }
+    bool cloneToHead(const DScrollItem* held) { return extend(Side::Head, createFill(), held); }
+    bool cloneToEnd(const DScrollItem* held) { return extend(Side::End, createFill(), held); }
     /// Fills, and removes the clones that nobody sees or needs.
     void clearUpAllItems();
+    /// Removes such clones from that item inwards.
+    void deleteFromHead(DScrollItem* first) { deleteFrom(Side::Head, first); }
+    void deleteFromEnd(DScrollItem* first) { deleteFrom(Side::End, first); }
     /// Links its neighbours to each other. False when it isn't in the row.
     bool removeItem(DScrollItem* item, bool keepNode);
 
@@ -97,7 +107,12 @@ private:
         float speed = 0;
     };
 
+    void initScrollBase();
     void initItems();
+    void initGiftItem();
+    void initPaperItem();
+    void initPropItem();
+    void initStarItem();
     void addItems(ItemType type, const std::vector<int>& indices);
     void fristSortItem();
     void addItem(DScrollItem* item);
@@ -110,12 +125,14 @@ private:
     /// How far the whole item lies outside that edge of the screen; negative while some of it is within.
     float getOverhang(Side side, const DScrollItem* item) const;
 
-    void fill(Side side, const DScrollItem* held);
+    bool extend(Side side, DScrollItem* item, const DScrollItem* held);
     DScrollItem* takeSpareItem(Side side, const DScrollItem* held);
     DScrollItem* createFill();
     void attach(Side side, DScrollItem* item);
     void deleteItem();
-    void deleteFrom(Side side);
+    void deleteFrom(Side side, DScrollItem* first);
+    /// Closes a gap: the item and all beyond it on that side move inwards.
+    static void deleteMoveOther(DScrollItem* first, Side side, float distance);
     /// Moves the item and all beyond it.
     static void shiftChain(DScrollItem* first, Side side, float distance);
 

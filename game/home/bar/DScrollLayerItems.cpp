@@ -13,17 +13,35 @@ namespace hollimo {
 // Building
 
 void DScrollLayer::initItems() {
-    std::vector<int> invitations, papers, props, stars;
-    GameData::getInstance()->getGift(m_house, invitations);
-    PaperData::getInstance()->getPaper(m_house, papers);
-    PropData::getInstance()->getProp(m_house, props);
-    GameData::getInstance()->getStar(m_house, stars);
-
-    addItems(ItemType::Gift, invitations);
-    addItems(ItemType::Paper, papers);
-    addItems(ItemType::Prop, props);
-    addItems(ItemType::Star, stars);
+    initGiftItem();
+    initPaperItem();
+    initPropItem();
+    initStarItem();
     fristSortItem();
+}
+
+void DScrollLayer::initGiftItem() {
+    std::vector<int> games;
+    GameData::getInstance()->getGift(m_house, games);
+    addItems(ItemType::Gift, games);
+}
+
+void DScrollLayer::initPaperItem() {
+    std::vector<int> papers;
+    PaperData::getInstance()->getPaper(m_house, papers);
+    addItems(ItemType::Paper, papers);
+}
+
+void DScrollLayer::initPropItem() {
+    std::vector<int> props;
+    PropData::getInstance()->getProp(m_house, props);
+    addItems(ItemType::Prop, props);
+}
+
+void DScrollLayer::initStarItem() {
+    std::vector<int> games;
+    GameData::getInstance()->getStar(m_house, games);
+    addItems(ItemType::Star, games);
 }
 
 void DScrollLayer::addItems(ItemType type, const std::vector<int>& indices) {
@@ -50,8 +68,8 @@ void DScrollLayer::fristSortItem() {
 void DScrollLayer::link(DScrollItem* left, DScrollItem* right) {
     if (left) left->setRight(right);
     if (right) right->setLeft(left);
-    if (!left) m_head = right;
-    if (!right) m_end = left;
+    if (!left) setHeadPtr(right);
+    if (!right) setEndPtr(left);
 }
 
 void DScrollLayer::insertBetween(DScrollItem* item, DScrollItem* left, DScrollItem* right) {
@@ -106,29 +124,33 @@ void DScrollLayer::fillItem(const DScrollItem* held) {
     fillEndItem(held);
 }
 
-void DScrollLayer::fill(Side side, const DScrollItem* held) {
-    const auto isShort = [&] {
-        const float overhang = getOverhang(side, getOutermost(side));
-        return side == Side::Head ? overhang < 0 : overhang <= 0;
-    };
-    while (m_head && isShort()) {
-        DScrollItem* item = takeSpareItem(opposite(side), held);
-        if (!item) item = createFill();
-        if (!item) return;
-
-        const DScrollItem* neighbour = getOutermost(side);
-        attach(side, item);
-        if (held) {
-            item->setFixPos(neighbour);
-            item->fixMove(held);
-        }
+void DScrollLayer::fillHeadItem(const DScrollItem* held) {
+    while (m_head && getOverhang(Side::Head, m_head) < 0) {
+        if (!moveEndPtrToHead(held) && !cloneToHead(held)) return;
     }
+}
+
+void DScrollLayer::fillEndItem(const DScrollItem* held) {
+    while (m_end && getOverhang(Side::End, m_end) <= 0) {
+        if (!moveHeadPtrToEnd(held) && !cloneToEnd(held)) return;
+    }
+}
+
+bool DScrollLayer::extend(Side side, DScrollItem* item, const DScrollItem* held) {
+    if (!item) return false;
+    const DScrollItem* neighbour = getOutermost(side);
+    attach(side, item);
+    if (held) {
+        item->setFixPos(neighbour);
+        item->fixMove(held);
+    }
+    return true;
 }
 
 /// Unlinks the outermost item of that side, provided that the next one is off the screen too.
 DScrollItem* DScrollLayer::takeSpareItem(Side side, const DScrollItem* held) {
     DScrollItem* spare = getOutermost(side);
-    const DScrollItem* next = nextTowards(opposite(side), spare);
+    const DScrollItem* next = spare ? nextTowards(opposite(side), spare) : nullptr;
     if (!next || next == held || getOverhang(side, next) <= 0) return nullptr;
     link(spare->getLeft(), spare->getRight());
     return spare;
@@ -159,13 +181,13 @@ void DScrollLayer::clearUpAllItems() {
 
 void DScrollLayer::deleteItem() {
     if (m_head == m_end) return;
-    deleteFrom(Side::Head);
-    deleteFrom(Side::End);
+    deleteFromHead(m_head);
+    deleteFromEnd(m_end);
 }
 
 /// Walks inwards over the items that are off the screen.
-void DScrollLayer::deleteFrom(Side side) {
-    for (DScrollItem* item = getOutermost(side); item && getOverhang(side, item) > 0;) {
+void DScrollLayer::deleteFrom(Side side, DScrollItem* first) {
+    for (DScrollItem* item = first; item && getOverhang(side, item) > 0;) {
         DScrollItem* inner = nextTowards(opposite(side), item);
         DScrollItem* outer = nextTowards(side, item);
         const bool isLastOffScreen = !inner || (!outer && getOverhang(side, inner) <= 0);
@@ -174,12 +196,15 @@ void DScrollLayer::deleteFrom(Side side) {
         // The chain is a ring: what follows its outermost item is the other end.
         const DScrollItem* futureNeighbour = outer ? outer : getOutermost(opposite(side));
         if (item->isClone() && !inner->isSame(futureNeighbour) && hasSameItem(item)) {
-            const float gap = item->getItemSizeWidth() + getSpace();
-            shiftChain(outer, side, side == Side::Head ? gap : -gap);
+            deleteMoveOther(outer, side, item->getItemSizeWidth() + getSpace());
             removeItem(item, false);
         }
         item = inner;
     }
+}
+
+void DScrollLayer::deleteMoveOther(DScrollItem* first, Side side, float distance) {
+    shiftChain(first, side, side == Side::Head ? distance : -distance);
 }
 
 // Newcomers
