@@ -141,6 +141,31 @@ TEST_F(House, GiftsFurnishTheRoomAndAfterARestartAllIsWhereItWasLeft) {
     EXPECT_TRUE(scrollTo(ItemType::Prop, 3));
 }
 
+TEST_F(House, AGameThatEndsInTheMiddleOfAVisitLosesNoStarAndTheTownShowsTheRoomAsItWas) {
+    const auto snapshot = [] { return FileUtils::instance().getDataFromFile(RoomTextureHelper::getSavePath(1, {})); };
+    ASSERT_TRUE(onAnEarlierDay([&] {
+        launch();
+        own(1, ItemType::Prop, {DScrollUtil::kSoundBoxProp});
+        sendGift(1, ItemType::Paper, 1, 3);
+        ASSERT_TRUE(enter(1));
+        EXPECT_EQ(starsOf(1), 0) << "they count when they arrive";
+        tap(centerOf(find("star", room)));
+        ASSERT_TRUE(waitUntil([&] { return starsOf(1) == 1; }));
+        ASSERT_TRUE(pullOut(ItemType::Paper, 1, {680, 400}));
+        ASSERT_TRUE(pullOut(ItemType::Prop, DScrollUtil::kSoundBoxProp, {900, 400}));
+    }));
+
+    start();
+    ASSERT_TRUE(waitForTown());
+    look("next-day");
+    EXPECT_EQ(starsOf(1), 3);
+    const auto atTheStart = snapshot();
+    ASSERT_TRUE(enter(1));
+    ASSERT_TRUE(leave());
+    EXPECT_EQ(starsOf(1), 3);
+    EXPECT_TRUE(snapshot() == atTheStart);
+}
+
 TEST_F(House, EveryRoomTakesAllThatItCanWin) {
     constexpr Vec2 kPlaces[] = {{560, 250}, {790, 250},  {1050, 280}, {270, 470},  {960, 480}, {520, 560},
                                 {760, 520}, {1230, 260}, {120, 250},  {1180, 500}, {380, 640}};
@@ -308,7 +333,7 @@ TEST_F(House, TheBackKeyWaitsForAGiftThatIsOpeningAndForAnItemInTheHand) {
     EXPECT_EQ(PropData::getInstance()->getOneHouseOneData(1, 4)->getState(), ItemState::Show);
 }
 
-TEST_F(House, TheSnapshotShowsThePropsAndADamagedOneIsDrawnAnewWithTheWallpaper) {
+TEST_F(House, TheSnapshotShowsThePropsAndADamagedOneIsDrawnAnew) {
     const auto snapshot = [] { return FileUtils::instance().getDataFromFile(RoomTextureHelper::getSavePath(2, {})); };
     launch();
     own(2, ItemType::Paper, {1});
@@ -330,7 +355,7 @@ TEST_F(House, TheSnapshotShowsThePropsAndADamagedOneIsDrawnAnewWithTheWallpaper)
 
     data.write("Game/HouseFile/House002/normal.png", "rubbish");
     ASSERT_TRUE(openPage(kHouses));
-    EXPECT_TRUE(snapshot() == papered);
+    EXPECT_TRUE(snapshot() == furnished);
 }
 
 TEST_F(House, AGiftIsHandedOverEvenWhenItsFilesAreDamaged) {

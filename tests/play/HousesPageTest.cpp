@@ -22,6 +22,7 @@ using namespace testing;
 namespace {
 
 constexpr int kHouses = toInt(GameNumber::Houses);
+constexpr int kStarsToTheTop = 90;
 constexpr char kBirds[] = "common_006";
 
 class HousesPage : public TrialPlayThrough {
@@ -211,7 +212,6 @@ TEST_F(HousesPage, StarsCountOnIntoTheNextLevelAndTheHouseWaitsForThem) {
 }
 
 TEST_F(HousesPage, AtTheTopLevelTheRingStopsCounting) {
-    constexpr int kStarsToTheTop = 90;
     startInTown();
     RoleLevelData::getInstance()->addOneHouseNumber(1, kStarsToTheTop - 1);
     ASSERT_TRUE(enter(1));
@@ -227,6 +227,17 @@ TEST_F(HousesPage, AtTheTopLevelTheRingStopsCounting) {
     EXPECT_EQ(ringPercentage(), 0);
     ASSERT_TRUE(leave());
     EXPECT_EQ(RoleLevelData::getInstance()->getOneHouseNumber(1), kStarsToTheTop);
+}
+
+TEST_F(HousesPage, TheHouseWaitsForTheVeryLastStarAndSavesNoneBeyondIt) {
+    start();
+    MainTeachManager::setIsTeach(true);
+    RoleLevelData::getInstance()->addOneHouseNumber(1, kStarsToTheTop - 1);
+    comeBackWithGift(1, 1, 3);
+    ASSERT_TRUE(enter(1));
+    ASSERT_TRUE(leave());
+    EXPECT_EQ(shownLevel(), "9");
+    EXPECT_EQ(KeyValueStore::instance().getInt("Role001_LvNumber"), kStarsToTheTop);
 }
 
 TEST_F(HousesPage, TheBuglesSwapTheMusicForBirdsInTheTownOnly) {

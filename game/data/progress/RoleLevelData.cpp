@@ -1,6 +1,8 @@
 #include "game/data/progress/RoleLevelData.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "game/data/progress/RoleDataUtil.h"
 
@@ -8,6 +10,7 @@ namespace hollimo {
 namespace {
 
 constexpr std::array kStarsToNextLevel = {4, 6, 10, 12, 14, 14, 15, 15};
+constexpr int kStarsToTopLevel = std::accumulate(kStarsToNextLevel.begin(), kStarsToNextLevel.end(), 0);
 
 }  // namespace
 
@@ -17,12 +20,23 @@ RoleLevelStruct::RoleLevelStruct(int role) : m_role(role) {
 
 void RoleLevelStruct::readNumber() {
     m_number = readCount(RoleDataUtil::getLevelNumberKey(m_role));
+    m_reserved = 0;
 }
 
 void RoleLevelStruct::addNumber(int stars) {
     if (stars == 0) return;
     m_number += stars;
-    writeInt(RoleDataUtil::getLevelNumberKey(m_role), m_number, true);
+    m_reserved -= std::clamp(stars, 0, m_reserved);
+    writeNumber(true);
+}
+
+void RoleLevelStruct::reserveNumber(int stars) {
+    m_reserved = std::max(0, std::min(m_reserved + stars, kStarsToTopLevel - m_number));
+    writeNumber(false);
+}
+
+void RoleLevelStruct::writeNumber(bool flush) const {
+    writeInt(RoleDataUtil::getLevelNumberKey(m_role), m_number + m_reserved, flush);
 }
 
 bool RoleLevelData::getOneHouseLv(int role, int& level, float& progress, int& count, int& need) const {

@@ -24,6 +24,7 @@ bool Room::init(int house, P032* page) {
         removeFromParent();
         return false;
     }
+    if (!m_bgTextureManager->loadTexture()) redrawTexture();
     setTextureVisible(true);
     return true;
 }
@@ -107,6 +108,12 @@ void Room::setScrollLayerPtr(DScrollLayer* row) {
 }
 
 // The snapshot
+
+void Room::redrawTexture() {
+    m_propManager->loadProp();
+    m_bgTextureManager->saveTexture();
+    m_propManager->clearAll();
+}
 
 void Room::setTextureVisible(bool visible) {
     m_bgTextureManager->setTextureVisible(visible);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/nodes/KVLayer.h"
+#include "game/data/progress/PaperData.h"
+#include "game/data/progress/PropData.h"
 #include "game/home/house/RoomUtil.h"
 #include "game/home/page/MainUtilEvent.h"
 
@@ -26,10 +28,16 @@ public:
     /// False for a number that is no house, and for a layout without that layer or without its "posLayer" or
     /// "propLayer".
     bool init(int house, P032* page);
+    /// A place for a developer's trials; the game doesn't call it.
+    bool initTest() { return true; }
 
     int getIndex() const { return m_index; }
     void setIndex(int house) { m_index = house; }
     static RoomUtil* getRoomUtil() { return RoomUtil::getInstance(); }
+    static GameUtil* getGameUtil() { return GameUtil::getInstance(); }
+    static PaperData* getPaperData() { return PaperData::getInstance(); }
+    static PropData* getPropData() { return PropData::getInstance(); }
+    static std::string to3Nunber(int number) { return to3Number(number); }
 
     // The page
 
@@ -116,6 +124,8 @@ private:
     bool addManager(RefPtr<Manager>& manager);
     void beforeMakeHouseTextureCall();
     void afterMakeHouseTextureCall();
+    /// Draws the snapshot of a closed house from the saved progress.
+    void redrawTexture();
     /// The snapshot shows exactly while the bar doesn't.
     void setTextureVisible(bool visible);
     Vec2 getCorner(Vec2 corner, bool inLayout) const;

@@ -2,7 +2,6 @@
 // house.
 #include "engine/actions/Actions.h"
 #include "game/data/progress/DataUtil.h"
-#include "game/data/progress/PaperData.h"
 #include "game/home/bar/DScrollDragManager.h"
 #include "game/home/bar/DScrollLayer.h"
 #include "game/home/house/Room.h"
@@ -99,7 +98,7 @@ void Room::doScrollItemClicked(DScrollItem* item) {
 
 void Room::doGameItemClicked(DScrollItem* item) {
     setChooseGameIndex(item->getItemIndex());
-    GameUtil::getInstance()->setLastGameIndex(item->getItemIndex());
+    getGameUtil()->setLastGameIndex(item->getItemIndex());
     prepareLeaveRoom();
 }
 
@@ -115,6 +114,7 @@ void Room::doPaperAndPropClickedEnd(DScrollItem* item) {
 
 void Room::doScrollItemDragEnd(DScrollItem* item) {
     if (!m_scrollLayer || m_scrollLayer->doDragManager()->dragItemEnd()) return;
+    m_bgTextureManager->discardSavedTexture();
     if (item->isTypePaper()) {
         doPaperItemDragEnd(item);
     } else {
@@ -124,7 +124,7 @@ void Room::doScrollItemDragEnd(DScrollItem* item) {
 }
 
 void Room::doPaperItemDragEnd(DScrollItem* item) {
-    const int takenDown = PaperData::getInstance()->changePaper(m_index, item->getItemIndex());
+    const int takenDown = getPaperData()->changePaper(m_index, item->getItemIndex());
     m_bgTextureManager->loadPaper();
     m_scrollLayer->doDragManager()->deleteDragItem(takenDown);
     if (!DataUtil::isUsefulPaperNumber(takenDown)) discard(item);

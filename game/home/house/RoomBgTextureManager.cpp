@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
+#include "framework/platform/KVUtils.h"
 #include "game/data/progress/DataUtil.h"
 #include "game/data/progress/PaperData.h"
 #include "game/home/house/Room.h"
@@ -10,6 +11,11 @@
 #include "game/shell/kit/YVNode.h"
 
 namespace hollimo {
+namespace {
+
+constexpr auto kSnapshot = RoomTextureHelper::SaveType::Normal;
+
+}  // namespace
 
 bool RoomBgTextureManager::init(Room* room) {
     if (!initManager(room)) return false;
@@ -18,11 +24,7 @@ bool RoomBgTextureManager::init(Room* room) {
     m_texture->setPosition(room->getContentSize().center());
     room->getRoomLayer()->addChild(m_texture, getRoomUtil()->getRoomTexZoder());
 
-    // First the wallpaper, which a snapshot that has to be drawn anew must show.
     loadPaper();
-    std::string path;
-    RoomTextureHelper::getImageFilePath(getHouseIndex(), RoomTextureHelper::SaveType::Normal, path);
-    makeTexture(path);
     return true;
 }
 
@@ -41,12 +43,21 @@ void RoomBgTextureManager::loadPaper() {
     }
 }
 
+bool RoomBgTextureManager::loadTexture() {
+    std::string path;
+    return RoomTextureHelper::getImageFilePath(getHouseIndex(), kSnapshot, path) && showFile(path);
+}
+
+void RoomBgTextureManager::discardSavedTexture() {
+    KVUtils::deleteFile(RoomTextureHelper::getSavePath(getHouseIndex(), kSnapshot));
+}
+
 void RoomBgTextureManager::makeTexture(const std::string& path) {
     if (!path.empty() && showFile(path)) return;
     if (m_beforeMakeSelector) m_beforeMakeSelector();
     paint({doIns()->getBgLayer(), doIns()->getPropLayer()});
     if (m_afterMakeSelector) m_afterMakeSelector();
-    RoomTextureHelper::saveImage(getHouseIndex(), RoomTextureHelper::SaveType::Normal, m_texture);
+    RoomTextureHelper::saveImage(getHouseIndex(), kSnapshot, m_texture);
 }
 
 bool RoomBgTextureManager::showFile(const std::string& path) {

@@ -19,6 +19,10 @@ public:
     /// Hangs the wallpaper that the saved progress names; without one the layout's own stays.
     void loadPaper();
 
+    /// Shows the saved snapshot; false when there is none that can be read.
+    bool loadTexture();
+    /// The room has changed. Should the game end before the house is left, no outdated picture is there to be shown.
+    void discardSavedTexture();
     /// Shows the snapshot in that file. Without a file that can be read, draws a new one and saves it.
     void makeTexture(const std::string& path);
     void saveTexture() { makeTexture({}); }

@@ -1,8 +1,7 @@
 #include "game/home/house/RoomGiftManager.h"
 
 #include "engine/actions/Actions.h"
-#include "game/data/progress/DataUtil.h"
-#include "game/data/progress/GiftData.h"
+#include "game/data/progress/RoleLevelData.h"
 #include "game/home/house/Room.h"
 #include "game/home/page/P032Sound.h"
 #include "game/shell/kit/YVGet.h"
@@ -13,16 +12,18 @@ namespace hollimo {
 bool RoomGiftManager::init(Room* room) {
     if (!initManager(room) || !room->getPosLayer()) return false;
     m_posLayer = room->getPosLayer();
+    // Stars that an earlier page left lying count from now on.
+    RoleLevelData::getInstance()->getOneHouseData(getHouseIndex())->readNumber();
     addTouchLayer();
     addGiftBox();
     setGiftVisible(false);
     if (!isUsefulGift()) return true;
 
-    m_gift->setSkin("giftbox" + to1Number(GiftData::getInstance()->getGiftGame(getHouseIndex())));
+    m_gift->setSkin("giftbox" + to1Number(getGiftData()->getGiftGame(getHouseIndex())));
     m_gift->stopAllAnimation();
     m_gift->setToSetupPose();
 
-    const GameUtil* game = GameUtil::getInstance();
+    const GameUtil* game = getGameUtil();
     const bool comesByCar =
         game->getGamePersonTag() == getHouseIndex() && GameUtil::isUsefulGameNumber(game->getLastGameIndex());
     if (!comesByCar) showWaitingGift();
@@ -48,17 +49,17 @@ void RoomGiftManager::addGiftBox() {
 }
 
 bool RoomGiftManager::isUsefulGift() const {
-    return GameUtil::isUsefulLevelUpNumber(GiftData::getInstance()->getGiftLevel(getHouseIndex()));
+    return GameUtil::isUsefulLevelUpNumber(getGiftData()->getGiftLevel(getHouseIndex()));
 }
 
 bool RoomGiftManager::isGiftHasNewPropOrPaper() const {
-    return DataUtil::isUsefulGiftTypeNumber(GiftData::getInstance()->getGiftType(getHouseIndex()));
+    return DataUtil::isUsefulGiftTypeNumber(getGiftData()->getGiftType(getHouseIndex()));
 }
 
 // Waiting
 
 void RoomGiftManager::doCarGiftMoveIn() {
-    if (GameUtil::getInstance()->getGamePersonTag() == getHouseIndex()) showWaitingGift();
+    if (getGameUtil()->getGamePersonTag() == getHouseIndex()) showWaitingGift();
 }
 
 void RoomGiftManager::showWaitingGift() {

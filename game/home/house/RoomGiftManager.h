@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/media/KVSkeletonAnimation.h"
+#include "game/data/progress/DataUtil.h"
+#include "game/data/progress/GiftData.h"
 #include "game/home/house/RoomManagerInterface.h"
 
 namespace hollimo {
@@ -14,6 +16,8 @@ public:
     static constexpr const char* kOpenAnimation = "aniOpen";
 
     bool init(Room* room);
+    static GiftData* getGiftData() { return GiftData::getInstance(); }
+    static DataUtil* getDataUtil() { return DataUtil::getInstance(); }
 
     // The box
 
@@ -64,6 +68,8 @@ private:
     void addTouchLayer();
     Star* addStar();
     void starDropAction(Star* star, int index, bool last);
+    bool onLayerTouchAble(const KVTouchEvent* event);
+    bool onLayerWillMoveTo(const KVTouchEvent* event);
     void touchLayerTriggerTouchStar(const KVTouchEvent* event);
     bool onStarTouchAble(Star* star);
     static void pickUp(Star* star, StarState state);

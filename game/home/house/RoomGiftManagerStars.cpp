@@ -4,7 +4,7 @@
 #include "framework/nodes/KVSprite.h"
 #include "framework/platform/KVUtils.h"
 #include "game/data/progress/GameData.h"
-#include "game/data/progress/GiftData.h"
+#include "game/data/progress/RoleLevelData.h"
 #include "game/home/house/Room.h"
 #include "game/home/house/RoomGiftManager.h"
 #include "game/home/page/P032Sound.h"
@@ -32,7 +32,7 @@ float getLandingX(int index, float boxX, float starWidth, float screenRight) {
 // Dropping
 
 int RoomGiftManager::getStarNumber() const {
-    const GiftData* gifts = GiftData::getInstance();
+    const GiftData* gifts = getGiftData();
     const int house = getHouseIndex();
     switch (GameData::getInstance()->getGamePlayTimes(house, gifts->getGiftGame(house))) {
         case 1: return 2;
@@ -45,6 +45,8 @@ int RoomGiftManager::getStarNumber() const {
 void RoomGiftManager::showGiftStar() {
     clearAll();
     const int count = getStarNumber();
+    // The flush that empties the box saves these too, so none is lost if the game ends while they lie about.
+    RoleLevelData::getInstance()->reserveOneHouseNumber(getHouseIndex(), count);
     for (int index = 0; index < count; ++index) starDropAction(addStar(), index, index == count - 1);
     if (count < 1 && m_dropFinishSelector) m_dropFinishSelector();
 }
@@ -89,20 +91,24 @@ void RoomGiftManager::addTouchLayer() {
     auto* layer = create<KVLayer>();
     layer->setContentSize(m_posLayer->getContentSize());
     layer->setTouchSwallowsTouches(false);
-    layer->setOnTouchAble([this](Node*, KVTouchEvent* event) {
-        if (!doIns()->getTouchOn()) return false;
-        touchLayerTriggerTouchStar(event);
-        return true;
-    });
-    layer->setOnWillMoveTo([this](Node*, KVTouchEvent* event) {
-        touchLayerTriggerTouchStar(event);
-        return false;
-    });
+    layer->setOnTouchAble([this](Node*, KVTouchEvent* event) { return onLayerTouchAble(event); });
+    layer->setOnWillMoveTo([this](Node*, KVTouchEvent* event) { return onLayerWillMoveTo(event); });
     m_posLayer->addChild(layer, getRoomUtil()->getTouchLayerForStarInPosLayerZoder());
 }
 
 void RoomGiftManager::registerTouch() {
     for (Star* star : m_stars) star->setEnabled(true, true);
+}
+
+bool RoomGiftManager::onLayerTouchAble(const KVTouchEvent* event) {
+    if (!doIns()->getTouchOn()) return false;
+    touchLayerTriggerTouchStar(event);
+    return true;
+}
+
+bool RoomGiftManager::onLayerWillMoveTo(const KVTouchEvent* event) {
+    touchLayerTriggerTouchStar(event);
+    return false;
 }
 
 void RoomGiftManager::touchLayerTriggerTouchStar(const KVTouchEvent* event) {

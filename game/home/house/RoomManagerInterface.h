@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/GameUtil.h"
 #include "game/data/ToNumberComplete.h"
 #include "game/home/house/RoomUtil.h"
 
@@ -23,6 +24,7 @@ public:
     KVLayerJson* getJson() const;
     int getHouseIndex() const;
     static RoomUtil* getRoomUtil() { return RoomUtil::getInstance(); }
+    static GameUtil* getGameUtil() { return GameUtil::getInstance(); }
 
 protected:
     virtual ~RoomManagerInterface() = default;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/data/progress/PropData.h"
 #include "game/home/house/Room.h"
 #include "game/home/props/PropSprite.h"
 
@@ -14,7 +13,7 @@ bool RoomPropManager::init(Room* room) {
 
 void RoomPropManager::loadProp() {
     removeProp();
-    for (const PropStruct& saved : PropData::getInstance()->getOneHouseData(getHouseIndex())) {
+    for (const PropStruct& saved : getPropData()->getOneHouseData(getHouseIndex())) {
         if (saved.getState() != ItemState::Show) continue;
         if (const PropInterface* prop =
                 createProp(saved.getIndex(), saved.getZ(), keepInside({saved.getX(), saved.getY()}))) {
@@ -27,7 +26,7 @@ void RoomPropManager::loadProp() {
 void RoomPropManager::addNewProp(int index, Vec2 position) {
     sortZoder(nullptr);
     const int z = getNewPropZoder();
-    PropData::getInstance()->showOneInHouse(getHouseIndex(), index, position, z);
+    getPropData()->showOneInHouse(getHouseIndex(), index, position, z);
     if (PropInterface* prop = createProp(index, z, position)) registerOneTouch(prop);
 }
 
@@ -63,7 +62,7 @@ void RoomPropManager::sortZoder(const PropInterface* top) {
 
 void RoomPropManager::saveProp(const PropInterface* prop) {
     const Node* node = prop->nodeIns();
-    PropData* saved = PropData::getInstance();
+    PropData* saved = getPropData();
     // One flush for all three, so that no half of a move is ever saved.
     saved->saveOnePos(getHouseIndex(), prop->getIndex(), keepInside(node->getPosition()), false);
     saved->saveOneRotation(getHouseIndex(), prop->getIndex(), node->getRotation(), false);
@@ -77,7 +76,7 @@ Vec2 RoomPropManager::keepInside(Vec2 position) const {
 
 void RoomPropManager::backToScrollBar(const PropInterface* prop) {
     removeOne(prop);
-    PropData::getInstance()->oneBackToBar(getHouseIndex(), prop->getIndex());
+    getPropData()->oneBackToBar(getHouseIndex(), prop->getIndex());
 }
 
 bool RoomPropManager::isAllPropInBeginPos() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/data/progress/PropData.h"
 #include "game/home/house/RoomManagerInterface.h"
 
 namespace hollimo {
@@ -11,6 +12,7 @@ class PropInterface;
 class RoomPropManager : public Node, public RoomManagerInterface {
 public:
     bool init(Room* room);
+    static PropData* getPropData() { return PropData::getInstance(); }
 
     /// Sets up the saved props; `registerAllTouch` makes them touchable.
     void loadProp();

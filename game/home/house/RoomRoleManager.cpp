@@ -1,6 +1,5 @@
 #include "game/home/house/RoomRoleManager.h"
 
-#include "game/data/progress/RolePositionData.h"
 #include "game/home/house/Room.h"
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/role/Role.h"
@@ -24,7 +23,7 @@ bool RoomRoleManager::init(Room* room) {
 }
 
 Vec2 RoomRoleManager::getStartPosition() const {
-    const RolePositionData* saved = RolePositionData::getInstance();
+    const RolePositionData* saved = getPositionData();
     if (saved->getOneHouseUseful(getHouseIndex())) return saved->getOneHousePosition(getHouseIndex());
     const Node* place = YVGet::node("rolePos", doIns()->getPosLayer());
     return place ? place->getPosition() : Vec2{};
@@ -40,7 +39,7 @@ void RoomRoleManager::closeSound() {
 }
 
 void RoomRoleManager::doRoleTouchEnd() {
-    RolePositionData::getInstance()->setOneHousePosition(getHouseIndex(), m_role->getPosition());
+    getPositionData()->setOneHousePosition(getHouseIndex(), m_role->getPosition());
 }
 
 }  // namespace hollimo

@@ -86,8 +86,8 @@ void RoomScrollManager::moveInScreen() {
 bool RoomScrollManager::addNewGiftItem(Vec2 worldPoint) {
     constexpr float kScaleInBox = 0.2F;
     const int house = getHouseIndex();
-    const int index = GiftData::getInstance()->getGiftIndex(house);
-    const auto type = DScrollUtil::typeNumberToItemType(GiftData::getInstance()->getGiftType(house));
+    const int index = getGiftData()->getGiftIndex(house);
+    const auto type = DScrollUtil::typeNumberToItemType(getGiftData()->getGiftType(house));
     auto* item = create<DScrollItem>(type, house, index, false);
     if (!item || !m_scrollBar) return false;
 

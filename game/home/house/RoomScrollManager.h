@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/data/progress/GiftData.h"
 #include "game/home/house/RoomManagerInterface.h"
 
 namespace hollimo {
@@ -14,6 +15,7 @@ public:
     using Selector = std::function<void()>;
 
     bool init(Room* room) { return initManager(room); }
+    static GiftData* getGiftData() { return GiftData::getInstance(); }
 
     /// A bar with what the house owns now, hidden behind the snapshot.
     void newBar();
@@ -21,6 +23,8 @@ public:
     void beforeMakeHouseTexture() override;
     void afterMakeHouseTexture() override;
     void clearAll() override { deleteBarPtr(); }
+    /// Does nothing: the bar lasts until `clearAll`.
+    void deleteBar() {}
 
     // Coming in
 

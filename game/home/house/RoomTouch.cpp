@@ -2,6 +2,7 @@
 #include "game/home/bar/DScrollDragManager.h"
 #include "game/home/bar/DScrollLayer.h"
 #include "game/home/house/Room.h"
+#include "game/home/house/RoomBgTextureManager.h"
 #include "game/home/house/RoomPropManager.h"
 #include "game/home/house/RoomRoleManager.h"
 #include "game/home/page/MainAnimationManager.h"
@@ -68,6 +69,7 @@ void Room::onPropTouchEnd(Node* node, KVTouchEvent* event) {
     m_scrollLayer->setControlTouch(false);
     prop->baseIns()->setEnabled(false, true);
     prop->doTouchEnd();
+    m_bgTextureManager->discardSavedTexture();
 
     switch (m_scrollLayer->doDragManager()->propTouchEnd(prop)) {
         case PropFate::Stays:

@@ -30,7 +30,7 @@ void Room::onScaleBigBegin(float seconds) {
 
 void Room::onScaleBigEnd() {
     if (!isBigRoom()) return;
-    GameUtil::getInstance()->setGamePersonTag(m_index);
+    getGameUtil()->setGamePersonTag(m_index);
     prepRoom();
     RoleSound::setMainControl(m_index);
 }
@@ -157,7 +157,7 @@ void Room::gotoChosenPage() {
     const auto page = static_cast<GameNumber>(m_chooseGameIndex);
     sendMessageToIns(MainUtilEvent::CloseSound);
     // No car comes after dressing up.
-    if (page == GameNumber::Dress) GameUtil::getInstance()->setLastGameIndex(0);
+    if (page == GameNumber::Dress) getGameUtil()->setLastGameIndex(0);
 
     if (DEBUG_DIRECT_GET_GIFT && page != GameNumber::Dress) return m_page->gameFinish(page, 1, 0);
     Loading::gotoScene(page);

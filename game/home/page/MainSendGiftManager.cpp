@@ -116,9 +116,15 @@ void MainSendGiftManager::giftMoveToHouseFinish() {
 
 void MainSendGiftManager::carLayerMoveOutScreen() {
     Common::sound.play(UtilSoundKey::m_car_run);
-    followFrameEvents(getJson()->playAnimationOnly("carOut"), [this] {
+    const auto handOver = [this] {
         doIns()->setTouchOn(true);
         Common::sound.stop(UtilSoundKey::m_car_run);
+    };
+    KVActionTimeline* play = getJson()->playAnimationOnly("carOut");
+    if (!play || !play->isPlaying()) return handOver();
+
+    play->setFrameEventCallback([handOver](const std::string& name) {
+        if (name == kAniEndEvent) handOver();
     });
 }
 

@@ -41,8 +41,7 @@ bool MainUiManager::init(P032* page) {
     m_levelLabel = YVGet::label("num", m_levelLayer);
     m_headSprite = YVGet::kv_sprite("role", m_levelLayer);
 
-    initButton(m_backButton, &MainUiManager::onBackClick);
-    initButton(m_levelLayer, &MainUiManager::onLevelClick);
+    initButtons();
     initBar();
     setLabelWords();
     schedule("refreshUIPos", [this](float) { refreshUIPos(); });
@@ -50,19 +49,17 @@ bool MainUiManager::init(P032* page) {
     return true;
 }
 
-void MainUiManager::initButton(KVBase* button, void (MainUiManager::*onClick)()) {
-    if (!button) return;
-    button->noClickMoveEffect();
-    button->setTouchSwallowsTouches(true);
-    button->setOnTouchAble([](Node* node, KVTouchEvent*) {
-        pressButton(node);
-        return true;
-    });
-    button->setOnWillMoveTo([](Node*, KVTouchEvent*) { return false; });
-    button->setOnTouchEnded([this, button, onClick](Node* node, KVTouchEvent*) {
-        if (button->isClick() && doIns()->hasRoomWithStatus(RoomScaleStatus::Big)) (this->*onClick)();
-        releaseButton(node);
-    });
+void MainUiManager::initButtons() {
+    const auto connect = [this](KVBase* button, auto onTouchAble, auto onWillMoveTo, auto onTouchEnd) {
+        if (!button) return;
+        button->noClickMoveEffect();
+        button->setTouchSwallowsTouches(true);
+        button->setOnTouchAble(onTouchAble);
+        button->setOnWillMoveTo(onWillMoveTo);
+        button->setOnTouchEnded(std::bind_front(onTouchEnd, this));
+    };
+    connect(m_backButton, onBtnBackTouchAble, onBtnBackWillMoveTo, &MainUiManager::onBtnBackTouchEnd);
+    connect(m_levelLayer, onLayerLvTouchAble, onLayerLvWillMoveTo, &MainUiManager::onLayerLvTouchEnd);
 }
 
 void MainUiManager::initBar() {
@@ -109,16 +106,26 @@ void MainUiManager::autoSetHeadSprite() {
         m_headSprite->loadSpriteTexture(format("game/P032_main/level/%03d.png", m_info.house), false);
 }
 
-void MainUiManager::onBackClick() {
-    if (!doIns()->isRoomTouchEnable()) return;
-    setButtonEnable(false);
-    doIns()->disableRoomTouch();
-    doIns()->sendMessageToRoom(MainUtilEvent::Back);
+bool MainUiManager::onBtnBackTouchAble(Node* button, KVTouchEvent* /*event*/) {
+    pressButton(button);
+    return true;
 }
 
-void MainUiManager::onLevelClick() {
-    setButtonEnable(false);
-    doIns()->sendMessageToRoom(MainUtilEvent::Dress);
+void MainUiManager::onBtnBackTouchEnd(Node* button, KVTouchEvent* event) {
+    if (event->isClick() && doIns()->isRoomTouchEnable() && doIns()->hasRoomWithStatus(RoomScaleStatus::Big)) {
+        setButtonEnable(false);
+        doIns()->disableRoomTouch();
+        doIns()->sendMessageToRoom(MainUtilEvent::Back);
+    }
+    releaseButton(button);
+}
+
+void MainUiManager::onLayerLvTouchEnd(Node* button, KVTouchEvent* event) {
+    if (event->isClick() && doIns()->hasRoomWithStatus(RoomScaleStatus::Big)) {
+        setButtonEnable(false);
+        doIns()->sendMessageToRoom(MainUtilEvent::Dress);
+    }
+    releaseButton(button);
 }
 
 void MainUiManager::prepRoomScaleSmall() {
@@ -231,7 +238,8 @@ Node* MainUiManager::addParticleToHead(const char* file, int z) {
 }
 
 bool MainUiManager::lvIncreaseFinish() {
-    if (canCount() && (m_info.pending > 0 || m_info.shown < static_cast<float>(m_info.target))) return false;
+    // By the level on show: the performer is at the top level already while the ring counts the very last star.
+    if (m_info.need > 0 && (m_info.pending > 0 || m_info.shown < static_cast<float>(m_info.target))) return false;
     unschedule(kCountingTimer);
     clearLvInfo();
     return true;

@@ -9,9 +9,9 @@ class ProgressTimer;
 
 namespace hollimo {
 
-class KVBase;
 class KVLayer;
 class KVSprite;
+struct KVTouchEvent;
 
 /// The buttons over an open house: back, and the level button, whose ring counts the performer's stars as they arrive.
 class MainUiManager : public MainManager {
@@ -29,7 +29,7 @@ public:
     /// Whether an item dragged to that point would cover a button.
     bool uiContainsPropTouchPoint(Vec2 worldPoint) const;
 
-    /// Stars have arrived. Each is saved when the ring begins to count it.
+    /// Stars have arrived. Each is added to the performer's when the ring begins to count it.
     void addNumberCounts(int stars);
     /// False while the ring is still counting. Once it has answered true, stars count no more.
     bool lvIncreaseFinish();
@@ -50,11 +50,18 @@ private:
         int pending = 0;  ///< Stars that have arrived and wait their turn.
     };
 
-    void initButton(KVBase* button, void (MainUiManager::*onClick)());
+    void initButtons();
     void initBar();
     void refreshUIPos();
-    void onBackClick();
-    void onLevelClick();
+
+    // Both buttons are pressed alike, and neither can be dragged.
+
+    static bool onBtnBackTouchAble(Node* button, KVTouchEvent* event);
+    static bool onBtnBackWillMoveTo(Node* /*button*/, KVTouchEvent* /*event*/) { return false; }
+    void onBtnBackTouchEnd(Node* button, KVTouchEvent* event);
+    static bool onLayerLvTouchAble(Node* button, KVTouchEvent* event) { return onBtnBackTouchAble(button, event); }
+    static bool onLayerLvWillMoveTo(Node* /*button*/, KVTouchEvent* /*event*/) { return false; }
+    void onLayerLvTouchEnd(Node* button, KVTouchEvent* event);
 
     void clearLvInfo() { m_info = {}; }
     void autoSetLvHouseInfo();

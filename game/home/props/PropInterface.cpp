@@ -1,6 +1,5 @@
 #include "game/home/props/PropInterface.h"
 
-#include "game/data/progress/DataUtil.h"
 #include "game/data/progress/PropData.h"
 #include "game/home/bar/DScrollLayer.h"
 #include "game/home/props/PropSkeleton.h"

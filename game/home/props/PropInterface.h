@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "framework/Namespace.h"
 #include "game/data/DScrollUtil.h"
+#include "game/data/progress/DataUtil.h"
 
 namespace engine {
 class Node;
@@ -30,6 +31,7 @@ public:
     PropSkeleton* skeletonIns();
     bool isSprite() { return spriteIns() != nullptr; }
     static DScrollUtil* getScrollUitl() { return DScrollUtil::getInstance(); }
+    static DataUtil* getDataUtil() { return DataUtil::getInstance(); }
 
     int getIndex() const { return m_index; }
     void setIndex(int prop) { m_index = prop; }
