@@ -8,6 +8,9 @@
 namespace hollimo {
 namespace {
 
+/// Far more than any screen holds: a damaged file can't ask for all memory.
+constexpr std::size_t kMaxPositions = 1 << 20;
+
 /// A path as its file holds it. Every number in a curve is that of one of the points.
 struct BezierFile {
     std::vector<KVBezierPoint> points;
@@ -84,6 +87,7 @@ std::vector<std::vector<TimedAction*>> KVUtils::readBezierActionPlist(const std:
 
 std::vector<std::vector<Vec2>> KVUtils::readBezierPonitsFromPlist(const std::string& file, float spacing, int samples) {
     std::vector<std::vector<Vec2>> curves;
+    std::size_t earlierPositions = 0;
     for (const std::vector<KVBezierPoint>& points : preReadBezierPlist(file)) {
         std::vector<Vec2>& positions = curves.emplace_back();
         if (points.size() < 2) continue;
@@ -92,15 +96,18 @@ std::vector<std::vector<Vec2>> KVUtils::readBezierPonitsFromPlist(const std::str
             const KVBezierPoint& from = points[i - 1];
             const KVBezierPoint& to = points[i];
             getPointVector(positions, from.anchor, from.outgoing, to.incoming, to.anchor, spacing, samples);
+            if (earlierPositions + positions.size() > kMaxPositions) {
+                logWarning("%s has curves that are too long", file.c_str());
+                return {};
+            }
         }
         positions.push_back(points.back().anchor);
+        earlierPositions += positions.size();
     }
     return curves;
 }
 
 void KVUtils::getPointVector(std::vector<Vec2>& out, Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, float spacing, int samples) {
-    // Far more than any screen holds: a damaged file can't ask for all memory.
-    constexpr float kMaxPositions = 1 << 20;
     const auto pointAt = [&](int step, int steps) {
         return bezierPoint(p0, c1, c2, p3, static_cast<float>(step) / static_cast<float>(steps));
     };

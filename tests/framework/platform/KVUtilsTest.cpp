@@ -182,6 +182,13 @@ TEST_F(KVUtilsOnStage, BezierPositionsAreSpacedByAnEstimateThatLeavesOutTheLastS
     EXPECT_THAT(KVUtils::preReadBezierPlist("missing.plist"), IsEmpty());
 }
 
+TEST_F(KVUtilsOnStage, ASmallBezierFileCannotAskForAnyNumberOfPositions) {
+    files.write("far.plist",
+                "<plist><dict><key>points</key><array><string>{0,0}</string><string>{900000,0}</string></array>"
+                "<key>curves</key><array><string>0,1</string><string>1,0</string></array></dict></plist>");
+    EXPECT_TRUE(KVUtils::readBezierPonitsFromPlist("far.plist", 1, 100).empty());
+}
+
 TEST_F(KVUtilsOnStage, AClosedBezierPathEndsAtItsFirstPoint) {
     Node* open = add();
     Node* closed = add();
