@@ -43,13 +43,6 @@ std::optional<Data> decodeBase64(std::string_view text) {
     return data;
 }
 
-bool isCompressed(Bytes bytes) {
-    if (bytes.size() < 2) return false;
-    const bool isGzip = bytes[0] == 0x1F && bytes[1] == 0x8B;
-    const bool isZlib = (bytes[0] & 0x0F) == Z_DEFLATED && (bytes[0] << 8 | bytes[1]) % 31 == 0;
-    return isGzip || isZlib;
-}
-
 std::optional<Data> decompress(Bytes bytes, std::size_t maxSize) {
     z_stream stream{};
     if (inflateInit2(&stream, MAX_WBITS + kEitherHeader) != Z_OK) return std::nullopt;

@@ -19,8 +19,6 @@ TEST(Decoding, Base64SkipsWhiteSpaceAndRefusesTheRest) {
 TEST(Decoding, UnpacksZlibAndGzipButNothingCutShortOrTooLarge) {
     const Data zlib = *decodeBase64(kZlibOfTiles);
     const Data gzip = *decodeBase64(kGzipOf40000Bytes);
-    EXPECT_TRUE(isCompressed(zlib) && isCompressed(gzip));
-    EXPECT_FALSE(isCompressed(asBytes("\x89PNG")));
 
     EXPECT_EQ(asText(*decompress(zlib)), "tiles");
     EXPECT_EQ(decompress(gzip, 40'000)->size(), 40'000U);
