@@ -70,7 +70,8 @@ Mat4 Model::Joint::getTransform() const {
 
 RefPtr<Model> Model::load(const std::string& file) {
     const Data bytes = FileUtils::instance().getDataFromFile(file);
-    return bytes.empty() ? nullptr : parse(bytes, file);
+    if (bytes.empty() && !FileUtils::instance().isFileExist(file)) return nullptr;
+    return parse(bytes, file);
 }
 
 RefPtr<Model> Model::parse(Bytes bytes, const std::string& file) {

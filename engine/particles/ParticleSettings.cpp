@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,11 @@ std::string findTexture(const std::string& name, const std::string& file) {
 }
 
 }  // namespace
+
+std::optional<ParticleSettings> ParticleSettings::load(const std::string& file) {
+    const Value dictionary = PropertyList::load(file);
+    return dictionary.isNull() ? std::nullopt : read(dictionary, file);
+}
 
 std::optional<ParticleSettings> ParticleSettings::read(const Value& dictionary, const std::string& file) {
     ParticleSettings settings;

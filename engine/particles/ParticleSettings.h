@@ -42,7 +42,9 @@ struct ParticleSettings {
         Varying<float> degreesPerSecond;
     };
 
-    /// Nothing, and one log line that names the file, when the dictionary describes no particle system.
+    /// Both answer nothing, after one log line that names the file, when it describes no particle system.
+    /// Safe on any thread.
+    static std::optional<ParticleSettings> load(const std::string& file);
     static std::optional<ParticleSettings> read(const Value& dictionary, const std::string& file);
 
     int maxParticles = 0;

@@ -1,6 +1,5 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include "engine/io/PropertyList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -19,8 +18,7 @@ Quad makeParticleQuad(Vec2 centre, float size, float spin, Color4B color) {
 }  // namespace
 
 bool ParticleSystem::init(const std::string& file) {
-    const Value dictionary = PropertyList::load(file);
-    const auto settings = dictionary.isNull() ? std::nullopt : ParticleSettings::read(dictionary, file);
+    const auto settings = ParticleSettings::load(file);
     return settings && init(*settings, TextureCache::instance().addImage(settings->textureFile));
 }
 
@@ -35,6 +33,7 @@ void ParticleSystem::resetSystem() {
     m_particles.clear();
     m_elapsed = 0;
     m_birthsDue = 0;
+    m_hasEmitted = false;
     m_active = true;
 }
 
@@ -55,7 +54,7 @@ void ParticleSystem::onEnter() {
 
 void ParticleSystem::update(float seconds) {
     // One that was stopped before it showed anything has not finished: it waits to be reset.
-    if (!m_active && m_particles.empty()) {
+    if (!m_active && !m_hasEmitted) {
         return;
     }
     for (Particle& particle : m_particles) {
@@ -83,6 +82,7 @@ void ParticleSystem::emit(float seconds) {
         if (particle.isAlive()) {
             particle.advance(m_settings, 0);
             m_particles.push_back(particle);
+            m_hasEmitted = true;
         }
     }
 }

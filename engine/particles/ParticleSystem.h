@@ -65,6 +65,7 @@ private:
     float m_elapsed = 0;
     float m_birthsDue = 0;
     bool m_active = true;
+    bool m_hasEmitted = false;
     bool m_autoRemove = false;
     bool m_manualUpdate = false;
 };

@@ -55,6 +55,7 @@ bool SkeletonReader::readBones(const Json& bones) {
             return false;
         }
         bone.setup = readPlacement(json);
+        if (json.getFloat("shearX") != 0 || json.getFloat("shearY") != 0) skipUnknown("a placement", "shear");
         bone.inheritsRotation = json.getBool("inheritRotation", true);
         bone.inheritsScale = json.getBool("inheritScale", true);
         m_data->bones.push_back(std::move(bone));

@@ -29,11 +29,19 @@ std::string_view readQuoted(std::string_view line, const std::string& key) {
     return field.starts_with('"') ? field.substr(1, field.find('"', 1) - 1) : std::string_view{};
 }
 
+bool isPage(std::string_view line) {
+    return line.starts_with("page ");
+}
+
+std::string readPageFile(std::string_view line, const std::string& folder) {
+    return folder + std::string(readQuoted(line, "file"));
+}
+
 }  // namespace
 
 std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     const Data bytes = FileUtils::instance().getDataFromFile(file);
-    if (bytes.empty()) return nullptr;
+    if (bytes.empty() && !FileUtils::instance().isFileExist(file)) return nullptr;
     auto font = std::make_unique<BitmapFont>();
     for (const std::string_view line : splitAt(asText(bytes), '\n')) {
         if (!font->readLine(line, FileUtils::getFolderOf(file))) return nullptr;
@@ -41,6 +49,15 @@ std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     if (font->isComplete()) return font;
     logError("Can't read the bitmap font %s: it lacks a line height, characters or their page", file.c_str());
     return nullptr;
+}
+
+std::vector<std::string> BitmapFont::listPageFiles(const std::string& file) {
+    const Data bytes = FileUtils::instance().getDataFromFile(file);
+    std::vector<std::string> pages;
+    for (const std::string_view line : splitAt(asText(bytes), '\n')) {
+        if (isPage(line)) pages.push_back(readPageFile(line, FileUtils::getFolderOf(file)));
+    }
+    return pages;
 }
 
 bool BitmapFont::readLine(std::string_view line, const std::string& folder) {
@@ -54,8 +71,8 @@ bool BitmapFont::readLine(std::string_view line, const std::string& folder) {
                                   static_cast<float>(number("xadvance"))};
     } else if (line.starts_with("kerning ")) {
         m_kernings[{number("first"), number("second")}] = static_cast<float>(number("amount"));
-    } else if (line.starts_with("page ")) {
-        Texture* page = TextureCache::instance().addImage(folder + std::string(readQuoted(line, "file")));
+    } else if (isPage(line)) {
+        Texture* page = TextureCache::instance().addImage(readPageFile(line, folder));
         m_pages[number("id")] = page;
         return page != nullptr;
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/Font.h"
 
@@ -13,6 +14,8 @@ class BitmapFont : public Font {
 public:
     /// Null, with a log line, when the description or a page can't be read.
     static std::unique_ptr<BitmapFont> load(const std::string& file);
+    /// The pictures that `load` will ask for. Safe on any thread.
+    static std::vector<std::string> listPageFiles(const std::string& file);
 
     float getLineHeight() const override { return m_lineHeight; }
     float getAdvance(char32_t code) const override;

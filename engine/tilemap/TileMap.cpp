@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -40,8 +39,7 @@ std::shared_ptr<const TilePictures> loadPictures(const TileMapData& map, const s
 }  // namespace
 
 bool TileMap::init(const std::string& file) {
-    const Data text = FileUtils::instance().getDataFromFile(file);
-    auto map = text.empty() ? std::nullopt : TileMapData::parse(asText(text), file);
+    auto map = TileMapData::load(file);
     const auto pictures = map ? loadPictures(*map, file) : nullptr;
     if (!pictures) return false;
 

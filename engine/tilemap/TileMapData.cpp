@@ -160,6 +160,12 @@ private:
 
 }  // namespace
 
+std::optional<TileMapData> TileMapData::load(const std::string& file) {
+    const Data text = FileUtils::instance().getDataFromFile(file);
+    if (text.empty() && !FileUtils::instance().isFileExist(file)) return std::nullopt;
+    return parse(asText(text), file);
+}
+
 std::optional<TileMapData> TileMapData::parse(std::string_view text, const std::string& file) {
     TileMapData map;
     if (!TmxReader(file, map).readMap(text)) return std::nullopt;

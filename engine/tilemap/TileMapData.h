@@ -55,7 +55,9 @@ struct TileMapData {
     /// The lowest first.
     std::vector<TileLayerData> layers;
 
-    /// Nothing, and one log line, when the text is no such map. Other files are looked for beside `file`.
+    /// Both answer nothing, after one log line, for what is no such map. Other files are looked for beside `file`.
+    /// Safe on any thread.
+    static std::optional<TileMapData> load(const std::string& file);
     static std::optional<TileMapData> parse(std::string_view text, const std::string& file);
 };
 

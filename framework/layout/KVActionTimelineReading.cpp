@@ -7,12 +7,26 @@
 #include "framework/layout/JsonValues.h"
 #include "framework/layout/KVActionTimeline.h"
 #include "framework/layout/KVInnerActionFrame.h"
+#include "framework/nodes/KVSpriteImageView.h"
 
 namespace hollimo {
 namespace {
 
 using namespace jsonValues;
 using FramePtr = std::unique_ptr<Frame>;
+
+/// A texture key that also knows image views and buttons, which stretch their picture over a size of their own.
+struct PictureFrame final : ValueFrame<PictureFrame, std::string> {
+    using ValueFrame::ValueFrame;
+
+    static void apply(Node& node, const std::string& name) {
+        auto* view = dynamic_cast<KVSpriteImageView*>(&node);
+        if (!view || !FileUtils::instance().isFileExist(name)) return TextureFrame::apply(node, name);
+        const Size size = view->getContentSize();
+        view->initWithFile(name);
+        if (!size.isEmpty()) view->setContentSize(size);
+    }
+};
 
 FramePtr readVisibleFrame(const Json& key) {
     return std::make_unique<VisibleFrame>(key.getBool("Value", true));
@@ -47,7 +61,7 @@ FramePtr readTextureFrame(const Json& key) {
     if (file.getString("Type") != "Normal") return std::make_unique<TextureFrame>(file.getString("Plist"));
     // A file that doesn't exist keeps its name, under which it is reported when the key is reached.
     const std::string fullPath = FileUtils::instance().fullPathForFilename(readPath(file));
-    return std::make_unique<TextureFrame>(fullPath.empty() ? readPath(file) : fullPath);
+    return std::make_unique<PictureFrame>(fullPath.empty() ? readPath(file) : fullPath);
 }
 
 FramePtr readInnerActionFrame(const Json& key) {

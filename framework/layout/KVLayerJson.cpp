@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/Json.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
@@ -46,14 +47,6 @@ KVLayerJson* KVLayerJson::create(const std::string& file) {
     const auto layout =
         isJson1x(*json) ? RefPtr<KVLayerJson>(new KVLayerJson1x) : RefPtr<KVLayerJson>(new KVLayerJson2x);
     return layout->initFromJson(*json, file) ? autorelease(layout) : nullptr;
-}
-
-std::optional<Json> KVLayerJson::readJsonFromFile(const std::string& file) {
-    return Json::load(file);
-}
-
-bool KVLayerJson::isJson1x(const Json& json) {
-    return json.has("widgetTree");
 }
 
 bool KVLayerJson::initFromJsonFile(const std::string& file) {
@@ -118,6 +111,32 @@ std::nullptr_t KVLayerJson::leaveOut(const std::string& name, const char* reason
 void KVLayerJson::reportMissingAnimation(const std::string& name) const {
     logWarning("%s has no timeline \"%s\"", m_jsonFileName.c_str(), name.c_str());
     reportMissing(m_jsonFileName + ": timeline " + name);
+}
+
+// Reading
+
+Data KVLayerJson::readJsonFileData(const std::string& file) {
+    return FileUtils::instance().getDataFromFile(file);
+}
+
+std::optional<Json> KVLayerJson::readJsonFromFile(const std::string& file) {
+    return Json::load(file);
+}
+
+void KVLayerJson::disposeJson(std::optional<Json>& json) {
+    json.reset();
+}
+
+bool KVLayerJson::isJson1x(const Json& json) {
+    return json.has("widgetTree");
+}
+
+const Json* KVLayerJson::Json_getItemAt(const Json& json, int index) {
+    return index >= 0 && index < std::ssize(json) ? &json.at(index) : nullptr;
+}
+
+bool KVLayerJson::Json_getBool(const Json& json, std::string_view key, bool fallback) {
+    return json.getBool(key, fallback);
 }
 
 // Parts

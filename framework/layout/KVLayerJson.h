@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/Data.h"
 #include "framework/layout/JsonNodeType.h"
 #include "framework/layout/KVActionTimeline.h"
 #include "framework/nodes/KVLayer.h"
@@ -103,9 +104,19 @@ public:
     /// The layout's own timeline, which never runs: each play is a clone of it.
     virtual KVActionTimeline* getActionTimeline() const { return nullptr; }
 
-    /// Nothing, with a log line, when the file is missing or no JSON. Safe on any thread.
+    // Reading. Safe on any thread.
+
+    /// The file's bytes, unscrambled.
+    static Data readJsonFileData(const std::string& file);
+    /// Nothing, with a log line, when the file is missing or no JSON.
     static std::optional<Json> readJsonFromFile(const std::string& file);
+    /// Frees a tree before it goes out of scope.
+    static void disposeJson(std::optional<Json>& json);
     static bool isJson1x(const Json& json);
+    /// Null when there are fewer items.
+    static const Json* Json_getItemAt(const Json& json, int index);
+    /// The fallback when the item is absent; otherwise true only for the literal true.
+    static bool Json_getBool(const Json& json, std::string_view key, bool fallback);
 
 protected:
     /// An empty node of that type, or null. The files are a skeleton's data and atlas, or the one file of a particle

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Json.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "framework/layout/JsonValues.h"
 #include "framework/layout/PreloadJsonResourceInfo.h"
 
 namespace hollimo {
@@ -178,7 +178,7 @@ void KVLayerJson1x::parseJsonPreloadNode(const Json& widget, PreloadJsonResource
     } else if (!skeletonsOnly) {
         const std::string file = getJsonOptionsPath(options, "fileNameData");
         if (type == JsonNodeType::Sprite) record.addImage(file);
-        if (type == JsonNodeType::BMFont) record.addImage(jsonValues::companionFile(file, ".fnt", ".png"));
+        if (type == JsonNodeType::BMFont) record.addBitmapFont(file);
         if (type == JsonNodeType::Button) {
             for (const char* key : {"normalData", "pressedData", "disabledData"}) {
                 record.addImage(getJsonOptionsPath(options, key));

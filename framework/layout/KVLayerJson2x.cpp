@@ -171,7 +171,7 @@ void KVLayerJson2x::parseJsonPreloadNode(const Json& json, PreloadJsonResourceIn
         case JsonNodeType::Sprite:
         case JsonNodeType::ImageView: record.addImage(readPath(json["FileData"])); break;
         case JsonNodeType::Button:
-            for (const char* key : {"NormalFileData", "PressedFileData", "DisabledFileData"}) {
+            for (const char* key : {"FileData", "NormalFileData", "PressedFileData", "DisabledFileData"}) {
                 record.addImage(readPath(json[key]));
             }
             break;
@@ -180,9 +180,9 @@ void KVLayerJson2x::parseJsonPreloadNode(const Json& json, PreloadJsonResourceIn
                 record.addSkeleton(file, companionFile(file, ".json", ".atlas"));
             }
             break;
-        case JsonNodeType::BMFont:
-            record.addImage(companionFile(readPath(json["LabelBMFontFile_CNB"]), ".fnt", ".png"));
-            break;
+        case JsonNodeType::BMFont: record.addBitmapFont(readPath(json["LabelBMFontFile_CNB"])); break;
+        case JsonNodeType::Particle: record.addParticles(readPath(json["FileData"])); break;
+        case JsonNodeType::TMXTiledMap: record.addTileMap(readPath(json["FileData"])); break;
         case JsonNodeType::LayerJson:
             if (const std::string file = readPath(json["FileData"]); !file.empty()) record.nestedLayouts.insert(file);
             break;

@@ -101,7 +101,7 @@ void KVLayerJsonPreload::parseSpineJson(PreloadJsonResourceInfo& record) {
 
 /// The name of each page is the line after an empty one.
 void KVLayerJsonPreload::parseAtlasFile(const std::string& atlas, PreloadJsonResourceInfo& record) {
-    const Data data = FileUtils::instance().getDataFromFile(atlas);
+    const Data data = KVLayerJson::readJsonFileData(atlas);
     const std::string folder = FileUtils::getFolderOf(atlas);
     std::string_view rest = asText(data);
     bool afterEmptyLine = false;

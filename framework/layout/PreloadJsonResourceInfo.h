@@ -35,6 +35,10 @@ struct PreloadJsonResourceInfo {
     void addImage(const std::string& path);
     /// With the pages of its atlas.
     void addSkeleton(const std::string& json, const std::string& atlas);
+    /// These three add the pictures that the file names.
+    void addBitmapFont(const std::string& file);
+    void addParticles(const std::string& file);
+    void addTileMap(const std::string& file);
 };
 
 }  // namespace hollimo

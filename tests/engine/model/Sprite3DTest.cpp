@@ -103,6 +103,7 @@ TEST_F(Sprite3DTest, RefusesMalformedModelsWithOneLogLine) {
         {R"("output": 7)", R"("output": 9)"},
         {R"("source": 0)", R"("source": 1)"},
         {R"("buffers")", "]"},
+        {readFixture("model/boat.gltf"), ""},
         {R"("version")", R"("extras": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "version")"},
     };
     for (const auto& [from, to] : kFaults) {

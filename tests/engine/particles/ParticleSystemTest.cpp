@@ -81,6 +81,24 @@ TEST_F(ParticleSystemTest, RemovesItselfAfterItsLastParticleUnlessReset) {
     EXPECT_EQ(system->getParent(), nullptr);
 }
 
+TEST_F(ParticleSystemTest, OneThatIsStoppedBetweenParticlesHasFinishedUnlessItNeverShowedAny) {
+    const std::string sparse = edited(fountain, "<key>particleLifespan</key><real>2.0</real>",
+                                      "<key>particleLifespan</key><real>0.1</real>"
+                                      "<key>emissionRate</key><real>2</real>");
+    const auto staysWhenStoppedAfter = [&](float seconds) {
+        const RefPtr<ParticleSystem> system = load(sparse);
+        system->setAutoRemoveOnFinish(true);
+        scene->addChild(system);
+        wait(seconds);
+        EXPECT_EQ(system->getParticleCount(), 0);
+        system->stopSystem();
+        frames(2);
+        return system->getParent() != nullptr;
+    };
+    EXPECT_TRUE(staysWhenStoppedAfter(0.2F));
+    EXPECT_FALSE(staysWhenStoppedAfter(0.8F));
+}
+
 TEST_F(ParticleSystemTest, AManualSystemStaysManualInAnotherParentAndKeepsToItsLimit) {
     ParticleSystem* system = load(fountain);
     scene->addChild(system);

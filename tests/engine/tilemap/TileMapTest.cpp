@@ -76,6 +76,7 @@ TEST_F(TileMapTest, TurnsTilesAndStacksLayers) {
 
 TEST_F(TileMapTest, ABadMapGivesNullAndOneLogLine) {
     for (const std::string& text : {
+             std::string(),
              map(csv("1,1,1,1")).substr(0, 200),
              std::string(R"(<map orientation="isometric" width="1" height="1" tilewidth="1" tileheight="1"/>)"),
              map(csv("1,1,1")),

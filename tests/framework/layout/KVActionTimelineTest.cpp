@@ -63,6 +63,14 @@ TEST_F(KVActionTimelineTest, ReadsEveryKindOfKeyAndShowsFrameZeroAtOnce) {
     EXPECT_EQ(layout->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(KVActionTimelineTest, ATextureKeyFillsAnImageViewWithoutResizingIt) {
+    const std::string options = "'ActionTag': 1, 'FileData': {'Path': 'red.png'}, 'Size': {'X': 80, 'Y': 60}";
+    layout = showLayout({object("ImageView", "view", options)},
+                        {1, {timeline(1, "FileData", "{'TextureFile': {'Type': 'Normal', 'Path': 'blue.png'}}")}, {}});
+    EXPECT_EQ(layout->getSubNode("view")->getContentSize(), Size(80, 60));
+    EXPECT_EQ(pixelAt({70, 50}), kBlue);
+}
+
 TEST_F(KVActionTimelineTest, TheThreePlaysDifferInWhatTheyLeaveOut) {
     showSliders();
     const auto placesAfter = [&](const std::function<void()>& play) {

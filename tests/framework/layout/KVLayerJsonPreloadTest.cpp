@@ -7,6 +7,7 @@
 #include "framework/layout/PreloadJsonResourceInfo.h"
 #include "framework/media/KVSkeletonDataCache.h"
 #include "tests/framework/layout/LayoutStage.h"
+#include "tests/support/Fixtures.h"
 
 namespace hollimo {
 namespace {
@@ -68,6 +69,22 @@ TEST_F(KVLayerJsonPreloadTest, APreloadedLayoutIsBuiltWithoutDecodingOrParsing) 
     EXPECT_EQ(showFile("page.json")->getSubNodeCount(), 3);
     EXPECT_EQ(pixelAt({20, 10}), kBlue);
     EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(KVLayerJsonPreloadTest, PicturesThatOtherFilesNameArePreloadedToo) {
+    const auto pictures = {"more/spark.png", "more/ground.png", "more/plants.png", "more/letters.png"};
+    for (const char* file : pictures) writePicture(file, 64, 64, kRed);
+    files.write("more/fountain.plist", readFixture("particles/fountain.plist"));
+    files.write("more/garden.tmx", readFixture("tilemap/garden.tmx"));
+    files.write("more/plants.tsx", readFixture("tilemap/plants.tsx"));
+    files.write("more/font.fnt", readFixture("bitmapfont/font.fnt"));
+    preload(writeLayout("page.json", {withFile("Particle", "FileData", "more/fountain.plist"),
+                                      withFile("GameMap", "FileData", "more/garden.tmx"),
+                                      withFile("TextBMFont", "LabelBMFontFile_CNB", "more/font.fnt")}));
+    frames(20);
+
+    for (const char* file : pictures) files.write(file, "spoilt");
+    EXPECT_THAT(keysOf(showFile("page.json")), ElementsAre("Particle", "GameMap", "TextBMFont"));
 }
 
 TEST_F(KVLayerJsonPreloadTest, EveryTaskCompletesInItsTurnWhateverIsWrongWithIt) {
