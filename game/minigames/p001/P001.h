@@ -167,8 +167,8 @@ private:
     TimedAction* frameMissedAction(DashedFrame* frame);
     int createActionRequestTag() const;
     void beginCountdown();
-    /// Takes one off the label's number, and answers what is left.
-    static int countdownLabel(Label* label);
+    /// Takes one off the label's number.
+    static void countdownLabel(Label* label);
     void endCountdown();
     void checkCanEndShow();
 

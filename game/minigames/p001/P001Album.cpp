@@ -11,6 +11,7 @@
 #include "game/minigames/p001/CatwalkRules.h"
 #include "game/minigames/p001/P001.h"
 #include "game/shell/kit/FrameEvents.h"
+#include "game/shell/kit/GameCommonFunc.h"
 
 namespace hollimo {
 namespace {
@@ -148,8 +149,7 @@ void P001::finishShow() {
     shoot("particles/accomplish02.plist", {screen.minX(), screen.midY()});
     if (Node* fromRight = shoot("particles/accomplish02.plist", {screen.maxX(), screen.midY()}))
         fromRight->setScaleX(-1);
-    Common::sound.play("common:010");
-    Common::sound.play("common:012");
+    GameCommonFunc::playCheers();
 
     gameFinish(GameNumber::HairSalon, CatwalkRules::countStars(m_photoCount, m_goodPhotos),
                (confetti ? confetti->getDuration() : 0) + kApplauseTime);

@@ -14,6 +14,7 @@
 #include "game/minigames/p001/P001.h"
 #include "game/shell/dress/DressLayer.h"
 #include "game/shell/kit/FrameEvents.h"
+#include "game/shell/kit/GameCommonFunc.h"
 #include "game/shell/kit/WhiteFlash.h"
 #include "game/shell/role/Role.h"
 
@@ -26,6 +27,10 @@ constexpr float kFrameFadeInTime = 0.3F;
 constexpr const char* kButtonsTimer = "checkButtonShow";
 constexpr const char* kFingerTimer = "checkTipFinger";
 constexpr const char* kEndTimer = "checkCanEndShow";
+
+int secondsOn(const Label* clock) {
+    return std::atoi(clock->getString().c_str());
+}
 
 void fadeAway(Node* node) {
     node->stopAllActions();
@@ -182,22 +187,12 @@ int P001::createActionRequestTag() const {
 // The clock
 
 void P001::beginCountdown() {
-    const auto tick = [this] {
-        constexpr int kLastSeconds = 9;
-        constexpr Color3B kRed{255, 0, 0};
-        constexpr float kBeatTime = 0.15F, kBeat = 1.1F;
-        if (countdownLabel(m_countdown) > kLastSeconds) return;
-        m_countdown->setColor(kRed);
-        m_countdown->runAction(sequence(scaleBy(kBeatTime, kBeat), scaleBy(kBeatTime, 1 / kBeat)));
-        Common::sound.play("common:013");
-    };
+    const auto tick = [this] { GameCommonFunc::showTimeLeft(m_countdown, secondsOn(m_countdown) - 1); };
     runAction(sequence(repeat(after(1, tick), kShowSeconds), call([this] { endCountdown(); })));
 }
 
-int P001::countdownLabel(Label* label) {
-    const int left = std::atoi(label->getString().c_str()) - 1;
-    label->setString(std::to_string(left));
-    return left;
+void P001::countdownLabel(Label* label) {
+    label->setString(std::to_string(secondsOn(label) - 1));
 }
 
 void P001::endCountdown() {

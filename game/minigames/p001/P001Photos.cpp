@@ -14,6 +14,7 @@
 #include "game/minigames/p001/P001.h"
 #include "game/shell/kit/GameCommonFunc.h"
 #include "game/shell/kit/WhiteFlash.h"
+#include "game/shell/kit/YVNode.h"
 #include "game/shell/role/Role.h"
 
 namespace hollimo {
@@ -26,12 +27,7 @@ KVSprite* photograph(const Rect& area, std::initializer_list<Node*> nodes) {
     auto* film = create<RenderTexture>(area.size);
     if (!film) return nullptr;
     film->begin();
-    for (Node* node : nodes) {
-        const Vec2 position = node->getPosition();
-        node->setPosition(position - area.origin);
-        RenderTexture::drawNode(*node);
-        node->setPosition(position);
-    }
+    for (Node* node : nodes) YVNode::visit_node(node, node->getPosition() - area.origin);
     film->end();
     return GameCommonFunc::createSpriteByRenderTexture(film);
 }

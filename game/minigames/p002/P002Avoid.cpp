@@ -9,6 +9,7 @@
 #include "game/shell/kit/FrameEvents.h"
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/kit/YVNode.h"
+#include "game/shell/role/RoleUtil.h"
 
 namespace hollimo {
 namespace {
@@ -68,7 +69,7 @@ void P002Avoid::initPaparazzi() {
     constexpr float kStartX = -460;
     const std::vector<int> others = drawOtherPerformers();
     for (int lane = 1; lane <= kLaneCount; ++lane) {
-        auto* paparazzo = create<RoleBase>(this, getRoleSkeleton(others[lane - 1]));
+        auto* paparazzo = create<RoleBase>(this, RoleUtil::getRacerSkeletonName(others[lane - 1]));
         dressRole(paparazzo, others[lane - 1]);
         paparazzo->setScale(RoleBase::kScale);
         getRoleLayer()->addChild(paparazzo);

@@ -13,6 +13,7 @@
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/kit/YVNode.h"
 #include "game/shell/kit/YVParticle.h"
+#include "game/shell/role/RoleUtil.h"
 
 namespace hollimo {
 namespace {
@@ -109,13 +110,8 @@ void P002Base::hideBuffLayers(int rows) {
 
 // Racers
 
-std::string P002Base::getRoleSkeleton(int performer) {
-    constexpr int kLastGirl = 3;
-    return performer <= kLastGirl ? "game/skeleton/P002/role01-03/role01-03" : "game/skeleton/P002/role04-05/role04-05";
-}
-
 void P002Base::dressRole(RoleBase* racer, int performer) {
-    racer->getRole()->setSkin(format("role%02d", performer));
+    racer->getRole()->setSkin(RoleUtil::getRacerSkin(performer));
 }
 
 int P002Base::getCurrentPerformer() {
@@ -133,7 +129,7 @@ std::vector<int> P002Base::drawOtherPerformers() {
 }
 
 P002Role* P002Base::createRole(int performer, bool lead, float normal, float min, float max, float end) {
-    P002Role* racer = createRole(getRoleSkeleton(performer), lead, normal, min, max, end);
+    P002Role* racer = createRole(RoleUtil::getRacerSkeletonName(performer), lead, normal, min, max, end);
     dressRole(racer, performer);
     return racer;
 }

@@ -13,6 +13,7 @@ class RenderTexture;
 
 namespace hollimo {
 
+class CountIn;
 class KVLayerJson;
 class P002;
 
@@ -74,7 +75,6 @@ protected:
     /// Hides the templates of the obstacle groups of the first `rows` lanes.
     void hideBuffLayers(int rows);
 
-    static std::string getRoleSkeleton(int performer);
     static void dressRole(RoleBase* racer, int performer);
     static int getCurrentPerformer();
     /// All but the current performer, in a random order.
@@ -123,7 +123,7 @@ private:
     void initCourse();
     void updateMask();
     void showFinger();
-    static void changeTime(KVSprite* counter, const std::string& picture, const std::string& sound);
+    static void changeTime(CountIn* counter, const std::string& picture, const std::string& sound);
     void moveCameraTo(float seconds, float x);
 
     static inline bool s_bTeach = false;

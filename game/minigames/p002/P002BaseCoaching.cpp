@@ -7,16 +7,13 @@
 #include "game/data/GameUtil.h"
 #include "game/minigames/p002/P002Base.h"
 #include "game/minigames/p002/P002Sound.h"
+#include "game/shell/kit/CountIn.h"
 #include "game/shell/kit/YVNode.h"
 
 namespace hollimo {
 namespace {
 
 constexpr const char* kMaskTimer = "updateMask";
-
-std::string counterPicture(const std::string& count) {
-    return "game/P002_scooter/counter/" + count + ".png";
-}
 
 KVSprite* createMask() {
     constexpr float kWideOpen = 5;
@@ -40,29 +37,20 @@ void closeIn(KVSprite* mask, Vec2 position) {
 void P002Base::playCountDown() {
     constexpr int kCounterZ = 150;
     constexpr float kClearOfFaces = 0.66F;
-    Common::sound.play(P002Sound::kCountDown);
-
-    auto* counter = create<KVSprite>();
+    auto* counter = create<CountIn>();
     counter->setPosition(m_visibleRect.center());
     counter->setSavedScale(kClearOfFaces);
     addChild(counter, kCounterZ, "counter");
 
-    std::vector<TimedAction*> steps;
-    for (const std::string count : {"3", "2", "1", "go"}) {
-        steps.push_back(call([=] { changeTime(counter, counterPicture(count), "Common:countdown_" + count); }));
-        steps.push_back(delay(1));
-    }
-    counter->runAction(sequence(sequence(steps), call([this] { countDownCallback(); }), removeSelf()));
+    const auto showCount = [counter](const std::string& count) {
+        changeTime(counter, CountIn::getPicture(count), "Common:countdown_" + count);
+    };
+    counter->start(showCount, [this] { countDownCallback(); });
 }
 
-void P002Base::changeTime(KVSprite* counter, const std::string& picture, const std::string& sound) {
-    constexpr float kSwollen = 1.5F;
-    constexpr float kStampSeconds = 0.2F;
-    counter->loadSpriteTexture(picture, false);
+void P002Base::changeTime(CountIn* counter, const std::string& picture, const std::string& sound) {
+    counter->stamp(picture);
     Common::sound.play(sound);
-    counter->setScale(kSwollen * counter->getSavedScale());
-    counter->setOpacity(0);
-    counter->runAction(spawn(scaleTo(kStampSeconds, counter->getSavedScale()), fadeIn(kStampSeconds)));
 }
 
 // The tutorial

@@ -6,6 +6,7 @@
 #include "game/data/Common.h"
 #include "game/minigames/p002/P002.h"
 #include "game/minigames/p002/P002Sound.h"
+#include "game/shell/kit/GameCommonFunc.h"
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/kit/YVNode.h"
 
@@ -172,8 +173,7 @@ void P002Race::celebrate() {
     if (!cannons) return;
     addCompletePar(cannons, "L", "particles/dong_left.plist");
     addCompletePar(cannons, "R", "particles/dong_right.plist");
-    Common::sound.play("common:010");
-    Common::sound.play("common:012");
+    GameCommonFunc::playCheers();
 }
 
 void P002Race::driveOff(float way, float seconds) {

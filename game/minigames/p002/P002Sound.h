@@ -14,7 +14,6 @@ struct P002Sound {
     static constexpr const char* kShoes = "P002:gain";
     static constexpr const char* kMud = "P002:stop";
 
-    static constexpr const char* kCountDown = "P002:aside_countdown";
     static constexpr const char* kHowToJump = "P002:aside_tech01";
     static constexpr const char* kClashTips[] = {"P002:aside_tipsClash01", "P002:aside_tipsClash02",
                                                  "P002:aside_tipsClash03"};

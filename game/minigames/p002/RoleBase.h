@@ -91,6 +91,8 @@ protected:
     /// What a hit does to the racer.
     virtual void roleHandle(BuffType /*type*/) {}
     void onJumpComplete();
+    /// For an animation whose end calls for nothing.
+    void onNullHandleComplete() {}
     void armJumpCheck() { m_jumpCheck = true; }
 
     P002Base& getOwner() const { return *m_owner; }

@@ -1,12 +1,12 @@
 // How the photo stage begins, how its time runs, and how it ends.
 #include "engine/actions/Actions.h"
-#include "engine/core/Text.h"
 #include "engine/text/Label.h"
 #include "framework/layout/KVLayerJson.h"
 #include "framework/nodes/KVScrollLayer.h"
 #include "framework/nodes/KVSprite.h"
-#include "game/data/Common.h"
 #include "game/minigames/p003/P003.h"
+#include "game/shell/kit/CountIn.h"
+#include "game/shell/kit/GameCommonFunc.h"
 #include "game/shell/kit/YVNode.h"
 
 namespace hollimo {
@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* kClockTimer = "countdown";
 constexpr const char* kEndTimer = "checkCanEndPhoto";
-
-/// One second of the 3-2-1-go.
-TimedAction* showCount(KVSprite* counter, const char* count) {
-    const auto load = [counter, count] {
-        counter->loadSpriteTexture(format("game/P002_scooter/counter/%s.png", count), false);
-        counter->setScale(1.5F);
-    };
-    return sequence(call(load), spawn(scaleTo(0.2F, 1), fadeIn(0.2F)), delay(0.6F), fadeOut(0.2F));
-}
 
 }  // namespace
 
@@ -50,30 +41,22 @@ void P003::startCountdown() {
 void P003::countDown321go(std::function<void()> done) {
     constexpr Vec2 kAboveMiddle{0, 100};
     getLayout()->setEnabled(false, true);
-    Common::sound.play("P002:aside_countdown");
 
-    auto* counter = create<KVSprite>();
+    auto* counter = create<CountIn>();
     counter->setPosition(getWinSize().center() + kAboveMiddle);
-    counter->setOpacity(0);
     getLayout()->addChild(counter, kEffectZ, "counter");
 
-    std::vector<TimedAction*> steps;
-    for (const char* count : {"3", "2", "1", "go"}) steps.push_back(showCount(counter, count));
-    counter->runAction(sequence(sequence(steps), removeSelf(), call([this] { getLayout()->setEnabled(true, true); }),
-                                call(std::move(done))));
+    const auto showCount = [counter](const std::string& count) {
+        counter->stamp(CountIn::getPicture(count), sequence(delay(0.6F), fadeOut(0.2F)));
+    };
+    counter->start(showCount, [this, done = std::move(done)] {
+        getLayout()->setEnabled(true, true);
+        done();
+    });
 }
 
 void P003::countdown() {
-    constexpr int kHurryFrom = 9;
-    constexpr Color3B kHurryColor{255, 0, 0};
-    constexpr float kPulse = 1.1F;
-
-    m_timeLabel->setString(std::to_string(--m_timeLeft));
-    m_timeLabel->setColor(m_timeLeft > kHurryFrom ? kWhite : kHurryColor);
-    if (m_timeLeft <= kHurryFrom) {
-        m_timeLabel->runAction(sequence(scaleBy(0.15F, kPulse), scaleBy(0.15F, 1 / kPulse)));
-        Common::sound.play("common:013");
-    }
+    GameCommonFunc::showTimeLeft(m_timeLabel, --m_timeLeft);
     if (m_timeLeft == 0) {
         unschedule(kClockTimer);
         schedule(kEndTimer, [this](float) { checkCanEndPhoto(); });

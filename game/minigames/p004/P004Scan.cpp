@@ -6,6 +6,7 @@
 #include "game/data/GameUtil.h"
 #include "game/data/sound/UtilSoundKey.h"
 #include "game/minigames/p004/P004.h"
+#include "game/shell/kit/GameCommonFunc.h"
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/kit/YVNode.h"
 #include "game/shell/kit/YVParticle.h"
@@ -217,8 +218,7 @@ void P004::lightScanister() {
 void P004::lightParticle() {
     constexpr int kBlackoutZ = 10;
     constexpr float kAdmiringTime = 2, kDimTime = 0.5F, kBrightenTime = 1;
-    Common::sound.play("common:010");
-    Common::sound.play("common:012");
+    GameCommonFunc::playCheers();
     const ParticleSystem* stars =
         YVParticle::add_by_node("particles/accomplish.plist", YVGet::node("accomplish_plish", m_stage), kEffectZ);
     const float wait = (stars ? stars->getDuration() : 0) + kAdmiringTime;

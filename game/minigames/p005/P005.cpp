@@ -130,12 +130,11 @@ void P005::switchLamps() {
 }
 
 std::string P005::getSkeletonFile() const {
-    return RoleUtil::isMan(m_performerNumber) ? "game/skeleton/P002/role04-05/role04-05"
-                                              : "game/skeleton/P002/role01-03/role01-03";
+    return RoleUtil::getRacerSkeletonName(m_performerNumber);
 }
 
 std::string P005::getSkeletonSkin() const {
-    return format("role%02d", m_performerNumber);
+    return RoleUtil::getRacerSkin(m_performerNumber);
 }
 
 const char* P005::getArmBoneName() const {

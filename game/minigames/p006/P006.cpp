@@ -10,6 +10,7 @@
 #include "game/minigames/p006/ProgressBarNode.h"
 #include "game/minigames/p006/RoleNode.h"
 #include "game/shell/kit/FrameEvents.h"
+#include "game/shell/kit/GameCommonFunc.h"
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/kit/YVNode.h"
 #include "game/shell/kit/YVParticle.h"
@@ -159,8 +160,7 @@ void P006::gameOverHandle() {
     const Vec2 offset = getDesignOffset();
     shootConfetti("particles/dong_left.plist", "L", {-offset.x, offset.y});
     shootConfetti("particles/dong_right.plist", "R", offset);
-    Common::sound.play("common:010");
-    Common::sound.play("common:012");
+    GameCommonFunc::playCheers();
     runActionDelay(kConfettiSeconds, [this] { gameFinish(getGameNumber(), m_scoreBar->getLevel(), 0); });
 }
 

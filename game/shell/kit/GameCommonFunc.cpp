@@ -3,10 +3,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/io/Image.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/text/Label.h"
 #include "framework/media/KVCanvas.h"
 #include "framework/media/KVSkeletonAnimation.h"
 #include "framework/media/KVSpriteShader.h"
 #include "framework/platform/KVUtils.h"
+#include "game/data/Common.h"
 #include "game/data/GameUtil.h"
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/role/Role.h"
@@ -150,6 +152,22 @@ void GameCommonFunc::shakeScanister(Node* node) {
     if (!node) return;
     const auto leanBy = [upright = node->getRotation()](float degrees) { return rotateTo(0.5F, upright + degrees); };
     node->runAction(repeatForever(sequence(leanBy(-15), leanBy(0), leanBy(15), leanBy(0))));
+}
+
+void GameCommonFunc::showTimeLeft(Label* clock, int seconds) {
+    constexpr int kLastSeconds = 9;
+    constexpr Color3B kRed{255, 0, 0};
+    constexpr float kBeatSeconds = 0.15F, kBeat = 1.1F;
+    clock->setString(std::to_string(seconds));
+    clock->setColor(seconds > kLastSeconds ? kWhite : kRed);
+    if (seconds > kLastSeconds) return;
+    clock->runAction(sequence(scaleBy(kBeatSeconds, kBeat), scaleBy(kBeatSeconds, 1 / kBeat)));
+    Common::sound.play("common:013");
+}
+
+void GameCommonFunc::playCheers() {
+    Common::sound.play("common:010");
+    Common::sound.play("common:012");
 }
 
 void GameCommonFunc::setElementEnable(const std::string& name, const Node* parent, bool enabled) {

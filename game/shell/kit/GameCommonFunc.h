@@ -11,6 +11,7 @@
 #include "framework/Namespace.h"
 
 namespace engine {
+class Label;
 class Node;
 class RenderTexture;
 class Texture;
@@ -63,6 +64,13 @@ public:
     static void stopFingerTip(KVSkeletonAnimation* finger);
     /// Rocks to both sides for ever.
     static void shakeScanister(Node* node);
+
+    // The end of a game
+
+    /// Shows the seconds left. The last nine are red, and beat with a tick.
+    static void showTimeLeft(Label* clock, int seconds);
+    /// The sounds that go with the confetti.
+    static void playCheers();
 
     // Chores
 

@@ -24,6 +24,14 @@ std::string RoleUtil::getRoleSkeletonName(int performer) {
     return kSkeletonFolder + format("role/role%02d", GameUtil::getUsefulHouseNumber(performer));
 }
 
+std::string RoleUtil::getRacerSkeletonName(int performer) {
+    return isMan(performer) ? "game/skeleton/P002/role04-05/role04-05" : "game/skeleton/P002/role01-03/role01-03";
+}
+
+std::string RoleUtil::getRacerSkin(int performer) {
+    return format("role%02d", performer);
+}
+
 std::string RoleUtil::getHairSkinString(int performer, int hair) {
     return format("fa%03d", hair == 0 ? getRoleSexIndex(performer) : hair);
 }

@@ -38,6 +38,10 @@ public:
 
     /// Without ".json" or ".atlas"; performer 1's for a number out of range.
     static std::string getRoleSkeletonName(int performer);
+    /// The smaller skeleton, on a scooter or with wings, that the performers of one sex share; and the performer's skin
+    /// in it.
+    static std::string getRacerSkeletonName(int performer);
+    static std::string getRacerSkin(int performer);
     /// Hair 0 is the performer's own.
     static std::string getHairSkinString(int performer, int hair);
     /// The folder of the performer's sex.
