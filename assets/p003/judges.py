@@ -3,10 +3,10 @@
 from baker import *
 from baker.motion import keys, wave
 from baker.rig import Rig
+from common.audience import ANIMALS, EYES, crowd
 from common.scenery import bulb, curtain, face, floorboards, gold_star, scatter, sparkle, spotlight, valance
 from common.widgets import ribbon
 
-from .audience import ANIMALS, EYES, crowd
 from .photo import FOLDER
 
 SEATS = ((392, "panda", PURPLE), (WIDTH / 2, "lion", BLUE), (WIDTH - 392, "bear", INDIGO))

@@ -28,7 +28,7 @@ def umbrella_lamp():
     lamp = group(glow(0, 20, 110, YELLOW.light, 0.7), line([(0, -82), (0, 60)], SLATE, 6),
                  canopy.inside(ellipse(0, 0, 31, 76, ROSE.light)).shaded(7), circle(0, 26, 17, YELLOW.light),
                  box(0, 50, 40, 34, INDIGO, 10).lit(5))
-    return tripod(96, 290, 716) + lamp.rotate(-48).at(66, 250)
+    return tripod(100, 290, 716) + lamp.scale(0.8).rotate(-36).at(77, 252)
 
 
 def camera():

@@ -1,10 +1,10 @@
 """The vote: two photos on a stage, a button under each, and the audience's verdict."""
 
 from baker import *
+from common.audience import crowd
 from common.scenery import curtain, floorboards, gold_star, scatter, sparkle, spotlight, sunburst, valance
 from common.widgets import SIGNS, pill_button
 
-from .audience import crowd
 from .photo import ENTRY, FOLDER
 
 SIDES = {"voteLayerL": WIDTH / 2 - 262, "voteLayerR": WIDTH / 2 + 262}
@@ -30,9 +30,9 @@ def vote_button(color, sign):
 
 
 def contestant(name, x):
-    return layer(name, sprite("mount", MOUNT, at=(0, 417)), sprite("frame", ENTRY, at=(0, 420), scale=0.75),
-                 sprite("button", BUTTON, at=(0, 92)),
-                 sprite("persent_bg", BADGE, number("persent", "0%", at=(110, 46)), at=(0, 202)), at=(x, 0))
+    return layer(name, sprite("mount", MOUNT, at=(0, 405)), sprite("frame", ENTRY, at=(0, 408), scale=0.75),
+                 sprite("button", BUTTON, at=(0, 86)),
+                 sprite("persent_bg", BADGE, number("persent", "0%", at=(114, 46), scale=0.8), at=(0, 194)), at=(x, 0))
 
 
 def versus():
@@ -56,13 +56,13 @@ BADGE = art("persent_bg", (220, 88), box(0, -2, 190, 78, WHITE, 39).shadowed(0, 
             box(0, -2, 176, 64, INDIGO, 32).shaded(5),
             heart(-92, -20, 17, ROSE).bordered(3).rotate(-12, (-92, -20)))
 SPECTATORS = crowd("game/skeleton/p003/voters",
-                   [("rabbit", 44, 690), ("bear", 134, 704), ("fox", 232, 716), ("koala", 622, 718),
+                   [("rabbit", 38, 690), ("bear", 122, 704), ("fox", 232, 716), ("koala", 622, 718),
                     ("panda", 738, 718),
-                    ("rabbit", 1132, 718), ("lion", 1230, 702), ("fox", 1324, 690)])
+                    ("rabbit", 1132, 718), ("lion", 1250, 702), ("fox", 1336, 690)])
 
 
 def vote():
     return screen("voteLayer", sprite("hall", picture(f"{FOLDER}/vote/hall.png", SCREEN, hall())),
                   skeleton("voters", SPECTATORS, play="aniIdle", at=(0, HEIGHT)),
                   (contestant(name, x) for name, x in SIDES.items()),
-                  sprite("VS", art("vs", (190, 190), versus()), at=(WIDTH / 2, 420)), progress())
+                  sprite("VS", art("vs", (190, 190), versus()), at=(WIDTH / 2, 408)), progress())

@@ -10,7 +10,7 @@ from p004.choices import FOLDER
 FLOOR = 560
 CENTRE_X, FEET = 681, 150
 SCOPE = (320, 510)  # What a photo shows: room for every pose at the performer's scale of 0.8.
-PHOTO_SPOT = (1280, 318)  # A narrow screen has it 170 further left, which is on the pinboard too.
+PHOTO_SPOT = (1276, 316)  # A narrow screen has it 170 further left, which is on the pinboard too.
 
 
 def backdrop():
@@ -43,16 +43,16 @@ def costume_rack():
                  emoji("teddy-bear", 92).at(140, 494), emoji("top-hat", 66).rotate(12).at(222, 506), chest)
 
 
-def pinned(x, y, turn, color, subject):
-    card = box(0, 0, 84, 98, WHITE, 6).shadowed(0, 4) + box(0, -7, 70, 70, color.pale, 4).inside(subject.at(0, -5))
-    return (card + circle(0, -46, 6, color).lit()).rotate(turn).at(x, y)
+def pinned(x, turn, color, subject):
+    """A little smaller than the print that may land on it."""
+    card = box(0, 0, 116, 172, WHITE, 7).shadowed(0, 4) + box(0, -9, 100, 138, color.pale, 5).inside(subject.at(0, -6))
+    return (card + heart(0, 72, 8, color) + circle(0, -82, 7, color).lit()).rotate(turn).at(x, PHOTO_SPOT[1])
 
 
 def pinboard():
-    return group(rect(1024, 178, 334, 284, WOOD, 22).shaded(7).shadowed(), rect(1038, 192, 306, 254, SAND, 12),
-                 pinned(1100, 262, -7, ROSE, emoji("cat-face", 56)), pinned(1196, 318, 5, GREEN, emoji("panda", 56)),
-                 pinned(1104, 380, 4, BLUE, emoji("sailboat", 56)), pinned(1286, 256, 8, ORANGE, emoji("dog-face", 56)),
-                 pinned(1284, 382, -6, PURPLE, emoji("rainbow", 56)))
+    x = PHOTO_SPOT[0]
+    return group(box(x - 85, 318, 334, 264, WOOD, 22).shaded(7).shadowed(), box(x - 85, 317, 312, 238, SAND, 12),
+                 pinned(x - 170, -3, ROSE, emoji("cat-face", 88)), pinned(x, 3, GREEN, emoji("dog-face", 88)))
 
 
 def room():
@@ -66,7 +66,7 @@ def room():
     return group(wall, floorboards(FLOOR, WOOD.light), circle(200, 196, 78, WHITE).shaded(6), window,
                  fairy_lights((0, 40), (560, 40), 46).mirrored(CENTRE_X), truss, pinboard(), costume_rack(), backdrop(),
                  ground_shadow(1290, 668, 130), emoji("potted-plant", 170).standing(1290, 670),
-                 emoji("clapper-board", 96).rotate(-10).at(260, 704), emoji("film-frames", 60).rotate(14).at(350, 722))
+                 ground_shadow(262, 744, 130), emoji("clapper-board", 96).standing(262, 746))
 
 # Lamps. The game swaps a lamp's picture for the one ending in "_s", so both have one size.
 

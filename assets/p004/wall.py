@@ -3,6 +3,7 @@
 from baker import *
 from baker.motion import keys
 from baker.rig import Rig
+from common.audience import crowd
 from common.scenery import balloon, bulb, bush, gold_star, moon, scatter, skyline, sparkle
 from p004.choices import FOLDER, H, W
 from p004.workshop import poster_layer
@@ -47,24 +48,18 @@ def street():
                  rect(0, PAVEMENT, WIDTH, 10, NIGHT.alpha(0.25)),
                  polygon([(470, PAVEMENT), (892, PAVEMENT), (990, HEIGHT), (372, HEIGHT)], RED), marquee(),
                  group(balloons, bush(170, blossom=PINK).at(340, PAVEMENT + 14),
-                       line([(352, 490), (344, 590)], WHITE, 3),
+                       line([(352, 484), (344, 590)], WHITE, 3),
                        street_lamp(130)).mirrored(X))
 
 
-def fan(name, color):
-    """An admirer from the waist up, cheering."""
-    arm = line([(-40, 70), (-74, 4)], color, 26) + circle(-77, -4, 17, CREAM)
-    return group(arm.mirrored(), ellipse(0, 100, 56, 66, color).shaded(8), emoji(name, 112))
-
-
-FANS = (("bear", TEAL, 100), ("rabbit-face", PURPLE, 266), ("panda", ORANGE, 430), ("cat-face", BLUE, 932),
-        ("fox", GREEN, 1096), ("frog", ROSE, 1262))
+FANS = crowd("game/skeleton/p004/fans",
+             [("koala", 84, 694), ("bear", 244, 700), ("rabbit", 372, 708), ("panda", 990, 708), ("lion", 1122, 698),
+              ("fox", 1280, 696)], scale=0.72)
 
 
 def wall_layer():
-    crowd = group(fan(name, color).rotate((-6, 6)[index % 2]).at(x, 690 + index % 2 * 14)
-                  for index, (name, color, x) in enumerate(FANS))
-    return screen("03", sprite("bg", picture(FOLDER + "wall.png", SCREEN, street(), crowd)),
+    return screen("03", sprite("bg", picture(FOLDER + "wall.png", SCREEN, street())),
+                  skeleton("fans", FANS, play="aniIdle", at=(0, HEIGHT)),
                   poster_layer(at=(X, HEIGHT - Y), scale=SCALE), layer("below_plist", at=(X, 20)),
                   layer("above_plist", at=(X, HEIGHT + 10)), visible=False)
 

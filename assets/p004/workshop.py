@@ -10,6 +10,7 @@ FLOOR = 620
 POSTER_X, POSTER_Y = 681, 372  # Its middle, from the top.
 SCANNER_X, TABLE_TOP = 1078, 540
 BAR, WINDOW = (214, 624), (178, 576)
+BELOW_SCREEN = 540
 BAR_AT = (WIDTH - BAR[0] - 6, 8)
 OFF_SCREEN = 420  # Far enough also when the bars have moved left for a narrow screen.
 
@@ -41,16 +42,16 @@ def crayon(color):
 def shelves():
     """They leave the upper left to the buttons."""
     board = rect(80, 490, 14, 34, WOOD.shade, 5).repeat(2, 240) + rect(30, 490, 360, 16, WOOD, 8).shaded(5)
-    brushes = [group(line([(0, 0), (0, -84)], BROWN, 6), ellipse(0, -94, 7, 15, color)).rotate(turn).at(345, 316)
+    brushes = [group(line([(0, 0), (0, -84)], BROWN, 6), ellipse(0, -94, 7, 15, color)).rotate(turn).at(361, 316)
                for turn, color in ((-14, RED), (2, BLUE), (16, GREEN))]
     drawing = group(box(0, 0, 110, 124, WHITE, 5).shadowed(0, 4), flower(30, CORAL).at(0, -18),
                     line([(0, 12), (0, 46)], GREEN, 6), box(0, -62, 44, 16, MINT.alpha(0.8), 2))
-    return group(rect(338, 330, 14, 34, WOOD.shade, 5), rect(300, 330, 90, 16, WOOD, 8).shaded(5), brushes,
-                 rect(319, 276, 52, 54, TEAL, (4, 4, 12, 12)).shaded(6),
+    return group(rect(354, 330, 14, 34, WOOD.shade, 5), rect(320, 330, 82, 16, WOOD, 8).shaded(5), brushes,
+                 rect(335, 276, 52, 54, TEAL, (4, 4, 12, 12)).shaded(6),
                  board, emoji("potted-plant", 86).standing(76, 491),
                  [paint_pot(color, 0.85).at(156 + 62 * index, 490)
                   for index, color in enumerate((RED, YELLOW, GREEN, BLUE))],
-                 drawing.scale(0.9).rotate(6).at(352, 146))
+                 drawing.scale(0.8).rotate(6).at(358, 146))
 
 
 def window():
@@ -174,8 +175,8 @@ def workshop_animations():
     bars = [(animation(f"barIn{number:02d}", animate(name).slide_in(OFF_SCREEN, 0)),
              animation(f"barOut{number:02d}", animate(name).slide_out(OFF_SCREEN, 0)))
             for number, name in enumerate(BARS, 1)]
-    # The scanner shows what it is for: it lands, sweeps over the poster with its light on, and goes back.
-    sweep = (animate("scanisterlayer").slide_in(OFF_SCREEN, 0).wait(0.1).to(0.45, offset=(-520, 170))
+    # The scanner shows what it is for: it rises, sweeps over the poster with its light on, and goes back.
+    sweep = (animate("scanisterlayer").slide_in(0, -BELOW_SCREEN).wait(0.1).to(0.45, offset=(-520, 170))
              .to(0.35, offset=(-280, 40)).to(0.35, offset=(-520, -90)).to(0.45, offset=(0, 0)))
     return (animation("aniposter", animate("02/haibao").pop_in(0.6)), bars,
             animation("scanister", sweep, animate("scanlight").set(visible=False).wait(0.8).set(visible=True).wait(1.1)

@@ -1,4 +1,4 @@
-"""The animals who watch and judge the show."""
+"""The animals who watch the shows, and judge them."""
 
 from baker import *
 from baker.motion import hop, wave
@@ -42,13 +42,13 @@ EYES = {"open": group(ellipse(x, -8, 7.5, 10, INK) + circle(x - 2.5, -12, 3, WHI
         "shut": stroke("M20 -5Q29 -16 38 -5", INK, 4.5).mirrored()}
 
 
-def crowd(path, seats):
+def crowd(path, seats, scale=0.56):
     """Spectators who bounce in their seats, each given as (animal, x, y) of its head."""
     rig = Rig(path)
     for index, (name, x, y) in enumerate(seats):
         fur, head = ANIMALS[name]
         spectator = group(ellipse(0, 130, 72, 86, fur.shade), head, EYES["shut" if index % 3 == 1 else "open"])
-        rig.part(f"seat{index}", spectator.scale(0.56).at(x, y), pivot=(x, y + 60))
+        rig.part(f"seat{index}", spectator.scale(scale).at(x, y), pivot=(x, y + 60))
     cheer = rig.animation("aniIdle", 2.4)
     for index in range(len(seats)):
         cheer.move(f"seat{index}", y=hop(-7, 3, index * 0.37)).rotate(f"seat{index}", wave(4, 1, index * 0.29))
