@@ -168,6 +168,24 @@ TEST_F(PhotoShow, WithoutAPhotoTheGameEndsAndCanBeRepeated) {
     EXPECT_TRUE(waitForCopy(true));
 }
 
+TEST_F(PhotoShow, WhenEveryItemHasBeenPhotographedTheVoteShowsOneOfThosePhotos) {
+    ASSERT_TRUE(openPage(kPhotoShow, 4));
+    std::set<Names> photos;
+    Names photographed;
+    while (photographed.size() < 32) {
+        ASSERT_NO_FATAL_FAILURE(takePhoto());
+        photographed.insert(placed.begin(), placed.end());
+        photos.insert(std::exchange(placed, {}));
+    }
+    EXPECT_EQ(countPhotos(), 9U) << "the piles stop growing";
+
+    ASSERT_TRUE(waitForPair());
+    const bool isLeftKnown = photos.contains(findItemsIn("voteLayerL"));
+    EXPECT_NE(photos.contains(findItemsIn("voteLayerR")), isLeftKnown);
+    ASSERT_TRUE(tap(isLeftKnown ? "voteLayerL/button" : "voteLayerR/button"));
+    EXPECT_EQ(page().getScore(), 76);
+}
+
 struct PhotoShowAs : PhotoShow, testing::WithParamInterface<int> {};
 
 TEST_P(PhotoShowAs, APhotoFinishedAsTheTimeRunsOutCountsAndAToddlerGetsALamp) {

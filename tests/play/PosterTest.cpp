@@ -151,6 +151,7 @@ TEST_F(PosterStudio, ACarefulPosterEarnsThreeStarsAndHangsInTheLoadingScene) {
     EXPECT_TRUE(scan(10));
     wait(0.7F);
     look("lit");
+    EXPECT_LT(find("scanner")->getWorldBoundingBox().maxY(), 0) << "the scanner has left";
     wait(1.6F);
     look("stars");
     ASSERT_TRUE(waitFor("03/haibao"));
@@ -277,7 +278,7 @@ TEST_F(PosterStudio, PlayGoesOnWithDamagedFiles) {
     for (const char* file :
          {"game/P004_poster/border.png", "game/P004_poster/flashlight01_s.png", "button/camera.png",
           "game/P004_poster/scan.plist", "game/P004_poster/dashed.png", "pen/solid_brush.png", "particles/follow.plist",
-          "particles/accomplish.plist", "game/P004_poster/scanlight.png"}) {
+          "particles/accomplish.plist", "game/P004_poster/scanlight.png", "game/P004_poster/posterbg_07.png"}) {
         damage(file);
     }
     enter(1);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
-#include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/data/progress/DataUtil.h"
 
 namespace hollimo {
@@ -44,7 +44,7 @@ bool PaperData::getNew(int house, int& paper) const {
         logDebug("PaperData::getNew :->  paper max <-");
         return false;
     }
-    paper = candidates[KVUtils::randomInt(static_cast<int>(candidates.size()))];
+    paper = pickOne(candidates);
     return true;
 }
 

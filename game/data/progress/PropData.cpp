@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
-#include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/data/progress/DataUtil.h"
 
 namespace hollimo {
@@ -112,7 +112,7 @@ bool PropData::getNew(int house, int& prop, int game, bool badge) const {
     std::vector<int> candidates = listNotOwned(house, DScrollUtil::kOrdinaryPropCount);
     if (candidates.size() > 1) std::erase(candidates, DScrollUtil::kSoundBoxProp);  // The best is kept for last.
     if (candidates.empty()) return false;
-    prop = candidates[KVUtils::randomInt(static_cast<int>(candidates.size()))];
+    prop = pickOne(candidates);
     return true;
 }
 

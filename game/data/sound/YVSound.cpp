@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 
 namespace hollimo {
@@ -35,7 +35,7 @@ int YVSound::play(const std::string& id, const SoundIds* blockers, bool skipIfPl
 
 int YVSound::play(const SoundIds& ids, bool blockIfAnyPlaying, bool skipIfPlaying) {
     if (!isOpen() || ids.empty() || (blockIfAnyPlaying && isPlaying(&ids))) return kRefused;
-    return play(ids[KVUtils::randomInt(static_cast<int>(ids.size()))], skipIfPlaying);
+    return play(pickOne(ids), skipIfPlaying);
 }
 
 }  // namespace hollimo

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 
 namespace hollimo {
 
@@ -15,7 +15,7 @@ float CatwalkRules::pickStand(float otherFrameX) {
     std::vector<float> free;
     std::ranges::copy_if(kStands, std::back_inserter(free),
                          [otherFrameX](float x) { return std::abs(x - otherFrameX) >= kFrameGap; });
-    return free[KVUtils::randomInt(static_cast<int>(free.size()))];
+    return pickOne(free);
 }
 
 int CatwalkRules::getRequestChance(int framesShown) {

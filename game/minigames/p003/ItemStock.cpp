@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
-#include "game/minigames/p003/Chance.h"
+#include "game/data/Chance.h"
 
 namespace hollimo {
 namespace {
 
 constexpr std::array<int, ItemStock::kGroupCount> kGroupIndices{0, 1, 2, 3};
-
-Node* takeOne(ItemStock::Items& items) {
-    Node* item = pickOne(items);
-    std::erase(items, item);
-    return item;
-}
 
 }  // namespace
 

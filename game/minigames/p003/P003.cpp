@@ -1,7 +1,6 @@
 // The photo show's set-up, and what its stages share. The stages follow in the order of P003.h.
 #include "game/minigames/p003/P003.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/text/Label.h"
@@ -13,6 +12,8 @@
 #include "game/data/GameUtil.h"
 #include "game/data/config/MessageTemplate.h"
 #include "game/shell/kit/FrameEvents.h"
+#include "game/shell/kit/Miniature.h"
+#include "game/shell/kit/RequiredParts.h"
 #include "game/shell/kit/WhiteFlash.h"
 #include "game/shell/pages/PLoader.h"
 
@@ -37,15 +38,17 @@ bool P003::init() {
     if (!PBase::init() || !initSceneJson(kLayout)) return false;
     m_performer = GameUtil::getUsefulHouseNumber(GameUtil::getInstance()->getGamePersonTag());
 
-    findPhotoStage();
-    findVoteStage();
-    findJudgesStage();
-    stockItems();
-    if (!m_hasAllParts) return false;
+    RequiredParts parts(getLayout());
+    findPhotoStage(parts);
+    findVoteStage(parts);
+    findJudgesStage(parts);
+    stockItems(parts);
+    if (!parts.areAllThere()) return false;
 
     clipPerformer();
     showOnlyPerformer(m_performer);
     placeClock();
+    Miniature::wrap(m_photoLayer);
     // There is nothing to scroll to, and a finger that misses an item shouldn't carry all of them off.
     m_barPanel->setMoveAble(false);
     m_announcement->setString(MessageTemplate::textOf("P003:rater"));
@@ -53,68 +56,61 @@ bool P003::init() {
     return true;
 }
 
-template <class T>
-T* P003::require(Node* parent, const std::string& name) {
-    T* part = parent ? parent->getChildByName<T>(name) : nullptr;
-    if (!part && std::exchange(m_hasAllParts, false)) logError("%s: there is no %s", kLayout, name.c_str());
-    return part;
-}
-
-void P003::findPhotoStage() {
-    m_giraffeLayer = require(getLayout(), "giraffeLayer");
-    m_giraffePhoto = require<KVSprite>(m_giraffeLayer, "giraffePhoto");
-    m_photoWindow = require(m_giraffePhoto, "setLayer");
-    m_performerNode = require(m_giraffePhoto, "role");
-    m_propBar = require(getLayout(), "propBar");
-    m_barPanel = require<KVScrollLayer>(m_propBar, "Panel_12");
-    m_startMarker = require(getLayout(), "startPos");
-    m_photoLayer = require(getLayout(), "photoLayer");
-    for (int number = 0; Vec2 & position : m_photoPositions) {
-        if (const Node* pile = require(getLayout(), format("photo_pos%02d", ++number))) position = pile->getPosition();
+void P003::findPhotoStage(RequiredParts& parts) {
+    m_giraffeLayer = parts.find("giraffeLayer");
+    m_giraffePhoto = parts.find<KVSprite>(m_giraffeLayer, "giraffePhoto");
+    m_photoWindow = parts.find(m_giraffePhoto, "setLayer");
+    m_performerNode = parts.find(m_giraffePhoto, "role");
+    m_propBar = parts.find("propBar");
+    m_barPanel = parts.find<KVScrollLayer>(m_propBar, "Panel_12");
+    m_startMarker = parts.find("startPos");
+    m_photoLayer = parts.find("photoLayer");
+    for (int number = 0; Pile & pile : m_piles) {
+        if (const Node* place = parts.find(format("photo_pos%02d", ++number))) pile.position = place->getPosition();
     }
-    m_labelLayer = require(getLayout(), "labelLayer");
-    m_timeLabel = require<Label>(m_labelLayer, "Numbers");
-    m_bonusLabel = require<Label>(m_labelLayer, "add_pos");
+    m_labelLayer = parts.find("labelLayer");
+    m_timeLabel = parts.find<Label>(m_labelLayer, "Numbers");
+    m_bonusLabel = parts.find<Label>(m_labelLayer, "add_pos");
 }
 
-void P003::findVoteStage() {
-    m_voteStage = require(getLayout(), "voteLayer");
-    m_better = findVoteLayer("voteLayerL");
-    m_other = findVoteLayer("voteLayerR");
-    m_versus = require(m_voteStage, "VS");
-    Node* progress = require(m_voteStage, "progressLayer");
-    for (int i = 0; i < kVoteCount; ++i) m_voteLights[i] = require<KVSprite>(progress, format("light_%02d", i + 1));
+void P003::findVoteStage(RequiredParts& parts) {
+    m_voteStage = parts.find("voteLayer");
+    m_better = findVoteLayer(parts, "voteLayerL");
+    m_other = findVoteLayer(parts, "voteLayerR");
+    m_versus = parts.find(m_voteStage, "VS");
+    Node* progress = parts.find(m_voteStage, "progressLayer");
+    for (int i = 0; i < kVoteCount; ++i) m_voteLights[i] = parts.find<KVSprite>(progress, format("light_%02d", i + 1));
 }
 
-P003::VoteLayer P003::findVoteLayer(const char* name) {
-    Node* layer = require(m_voteStage, name);
-    Node* badge = require(layer, "persent_bg");
+P003::VoteLayer P003::findVoteLayer(RequiredParts& parts, const char* name) {
+    Node* layer = parts.find(m_voteStage, name);
+    Node* badge = parts.find(layer, "persent_bg");
     return {.node = layer,
-            .frame = require<KVSprite>(layer, "frame"),
-            .button = require<KVSprite>(layer, "button"),
+            .frame = parts.find<KVSprite>(layer, "frame"),
+            .button = parts.find<KVSprite>(layer, "button"),
             .percentBadge = badge,
-            .percent = require<Label>(badge, "persent")};
+            .percent = parts.find<Label>(badge, "persent")};
 }
 
-void P003::findJudgesStage() {
+void P003::findJudgesStage(RequiredParts& parts) {
     constexpr int kSeats = 3;
-    m_showLayer = require(getLayout(), "showLayer");
-    m_textLayer = require(m_showLayer, "textLayer");
-    m_announcement = require<Label>(m_textLayer, "text");
-    m_ideaBubbles = require(getLayout(), "ideaBubble");
-    Node* stage = require(m_showLayer, "showbg");
+    m_showLayer = parts.find("showLayer");
+    m_textLayer = parts.find(m_showLayer, "textLayer");
+    m_announcement = parts.find<Label>(m_textLayer, "text");
+    m_ideaBubbles = parts.find("ideaBubble");
+    Node* stage = parts.find(m_showLayer, "showbg");
     for (int seat = 1; seat <= kSeats; ++seat) {
         Judge& judge = m_judges.emplace_back();
         judge.seat = seat;
-        judge.key = require<KVSprite>(stage, format("rateKey_%02d", seat));
-        judge.light = require<KVSprite>(stage, format("light_%02d", seat));
-        judge.bubble = require<KVSkeletonAnimation>(m_ideaBubbles, format("bubble_%02d", seat));
+        judge.key = parts.find<KVSprite>(stage, format("rateKey_%02d", seat));
+        judge.light = parts.find<KVSprite>(stage, format("light_%02d", seat));
+        judge.bubble = parts.find<KVSkeletonAnimation>(m_ideaBubbles, format("bubble_%02d", seat));
     }
 }
 
-void P003::stockItems() {
+void P003::stockItems(RequiredParts& parts) {
     for (int group = 0; group < ItemStock::kGroupCount; ++group) {
-        const Node* layer = require(m_giraffePhoto, kGroupNames[group]);
+        const Node* layer = parts.find(m_giraffePhoto, kGroupNames[group]);
         if (!layer) return;
         for (Node* item : layer->getChildren()) {
             item->setVisible(false);

@@ -18,6 +18,7 @@ namespace hollimo {
 
 class KVScrollLayer;
 class KVSprite;
+class RequiredParts;
 
 /// The photo show. Against the clock the child dresses up a photo with the items marked on it; then votes five times
 /// for one of two photos; and three judges turn the score into lamps.
@@ -58,6 +59,12 @@ private:
         std::function<void(Judge&)> think;
     };
 
+    /// A place on the pinboard, and the photos that lie there from the bottom up.
+    struct Pile {
+        Vec2 position;
+        std::vector<Node*> photos;
+    };
+
     /// One side of the vote.
     struct VoteLayer {
         Node* node = nullptr;
@@ -69,16 +76,13 @@ private:
 
     // Setting up (P003.cpp)
 
-    /// A child that the page can't do without: when it is missing, `init` fails.
-    template <class T = Node>
-    T* require(Node* parent, const std::string& name);
-    void findPhotoStage();
-    void findVoteStage();
-    VoteLayer findVoteLayer(const char* name);
-    void findJudgesStage();
+    void findPhotoStage(RequiredParts& parts);
+    void findVoteStage(RequiredParts& parts);
+    VoteLayer findVoteLayer(RequiredParts& parts, const char* name);
+    void findJudgesStage(RequiredParts& parts);
+    void stockItems(RequiredParts& parts);
     void clipPerformer();
     void showOnlyPerformer(int performer);
-    void stockItems();
     void placeClock();
 
     void playTimeline(const char* name, std::function<void()> onEnd);
@@ -126,6 +130,7 @@ private:
     void takePhoto();
     RenderTexture* createRenderTextureFromGiraffePhoto();
     void sendToPile(RenderTexture* photo);
+    static void discardBuriedPhoto(Pile& pile);
     void afterTakePhoto();
     void afterTakePhotoFirstPlay();
 
@@ -164,7 +169,6 @@ private:
     std::string getNoRoleTextureFile() const;
     void nextJudge();
 
-    bool m_hasAllParts = true;
     int m_performer = 1;
     int m_score = 0;
 
@@ -180,7 +184,7 @@ private:
     Node* m_labelLayer = nullptr;
     Label *m_timeLabel = nullptr, *m_bonusLabel = nullptr;
     Vec2 m_startPosition;
-    std::array<Vec2, 3> m_photoPositions;
+    std::array<Pile, 3> m_piles;
 
     ItemStock m_stock;
     /// The copies in the bar, by group.

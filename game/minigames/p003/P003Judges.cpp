@@ -7,9 +7,9 @@
 #include "engine/core/Text.h"
 #include "framework/media/KVSkeletonAnimation.h"
 #include "framework/nodes/KVSprite.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/data/GameUtil.h"
-#include "game/minigames/p003/Chance.h"
 #include "game/minigames/p003/P003.h"
 
 namespace hollimo {

@@ -56,10 +56,20 @@ void P003::sendToPile(RenderTexture* photo) {
     Sprite* print = photo->getSprite();
     print->setPosition(m_giraffePhoto->getPositionWorld());
     KVUtils::playParticle("particles/photoTail.plist", print);
-    const Vec2 pile = m_photoPositions[m_stock.getPhotoCount() % m_photoPositions.size()];
-    print->runAction(spawn(eased(Ease::SineOut, moveTo(kFlightTime, pile)),
+    Pile& pile = m_piles[m_stock.getPhotoCount() % m_piles.size()];
+    pile.photos.push_back(photo);
+    discardBuriedPhoto(pile);
+    print->runAction(spawn(eased(Ease::SineOut, moveTo(kFlightTime, pile.position)),
                            rotateBy(kFlightTime, static_cast<float>(randomBetween(-375, -345))),
                            eased(Ease::SineOut, scaleTo(kFlightTime, kPileScale))));
+}
+
+/// Every photo takes two megabytes, and of the lowest in a deep pile hardly a corner shows.
+void P003::discardBuriedPhoto(Pile& pile) {
+    constexpr size_t kDeepestPile = 3;
+    if (pile.photos.size() <= kDeepestPile) return;
+    pile.photos.front()->removeFromParent();
+    pile.photos.erase(pile.photos.begin());
 }
 
 void P003::afterTakePhoto() {

@@ -7,8 +7,8 @@
 #include "framework/media/KVSkeletonAnimation.h"
 #include "framework/nodes/KVScrollLayer.h"
 #include "framework/nodes/KVSprite.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
-#include "game/minigames/p003/Chance.h"
 #include "game/minigames/p003/P003.h"
 #include "game/shell/kit/YVNode.h"
 
@@ -26,6 +26,13 @@ KVSprite* itemBehind(const KVSprite* copy) {
 
 bool covers(const Node* node, Vec2 pointInNode) {
     return Rect({}, node->getContentSize()).contains(pointInNode);
+}
+
+/// Above the other copies that rest in the bar, so that it needn't be dug out.
+void bringToTop(Node* copy) {
+    const int z = copy->getLocalZOrder();
+    copy->setLocalZOrder(kDraggedZ);
+    copy->setLocalZOrder(z);
 }
 
 /// Shows the item as faint as the layout has it, and restless.
@@ -103,6 +110,7 @@ void P003::chooseTargetItems() {
     for (size_t i = 0; i < ItemStock::kItemsPerPhoto && !groups[i].empty(); ++i) {
         KVSprite* copy = m_targets.emplace_back(pickOne(groups[i]));
         m_targetItems.insert(itemBehind(copy));
+        bringToTop(copy);
         markAsWanted(itemBehind(copy), static_cast<float>(i) * kStagger);
     }
     (this->*m_tip)(false);

@@ -6,9 +6,9 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "framework/nodes/KVSprite.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/data/GameUtil.h"
-#include "game/minigames/p003/Chance.h"
 #include "game/minigames/p003/P003.h"
 
 namespace hollimo {
@@ -38,6 +38,7 @@ void P003::initVote() {
 
     m_targets.clear();
     m_offered = {};
+    m_piles = {};
     for (Node* done : {m_propBar, m_labelLayer, m_photoLayer}) done->removeFromParent();
     m_voteStage->setVisible(true);
 

@@ -1,15 +1,15 @@
 // The poster studio's chain of steps.
 #include "game/minigames/p004/P004.h"
 
-#include "engine/core/Log.h"
 #include "framework/layout/KVLayerJsonPreload.h"
 #include "framework/platform/KVUtils.h"
 #include "game/data/Common.h"
 #include "game/data/GameUtil.h"
 #include "game/data/sound/UtilSoundKey.h"
 #include "game/shell/kit/FrameEvents.h"
-#include "game/shell/kit/YVGet.h"
+#include "game/shell/kit/RequiredParts.h"
 #include "game/shell/kit/YVParticle.h"
+#include "game/shell/pages/Loading.h"
 #include "game/shell/pages/PLoader.h"
 
 namespace hollimo {
@@ -19,13 +19,6 @@ const PLoader kLoader = PLoader::of<P004>(GameNumber::PosterStudio);
 
 constexpr const char* kLayout = "game/json/P004_poster01.json";
 constexpr const char* kEntranceSound = "P003:itemIn";
-
-template <class Part>
-bool findPart(RefPtr<Part>& part, Node* parent, std::initializer_list<std::string_view> path) {
-    part = YVGet::child<Part>(parent, path);
-    if (!part) logError("%s: no \"%s\"", kLayout, std::string(*std::rbegin(path)).c_str());
-    return part != nullptr;
-}
 
 }  // namespace
 
@@ -45,28 +38,31 @@ bool P004::init() {
 
 /// False when the layout lacks something that the game can't be played without.
 bool P004::findParts() {
-    Node* layout = getLayout();
-    const auto findBar = [this](Bar& bar) {
-        return findPart(bar.layer, m_stage, {bar.name}) && findPart(bar.panel, bar.layer, {"pannel"});
-    };
-    const auto findStudio = [&] {
-        return findPart(m_studio, layout, {"01"}) && findPart(m_roleLayer, m_studio, {"rolelayer"}) &&
-               findPart(m_scope, m_roleLayer, {"scope"}) && findPart(m_camera, m_studio, {"camera"}) &&
-               findPart(m_cameraCase, m_studio, {"camera_case", "case01"});
-    };
-    const auto findStage = [&] {
-        return findPart(m_stage, layout, {"02"}) && findPart(m_posterLayer, m_stage, {"haibao"}) &&
-               findPart(m_poster, m_posterLayer, {"posterbg_07"}) && findPart(m_undoButton, m_stage, {"revocation"});
-    };
-    const auto findScanner = [&] {
-        return findPart(m_scannerLayer, m_stage, {"scanisterlayer"}) &&
-               findPart(m_scanner, m_scannerLayer, {"scanner"}) &&
-               findPart(m_crashPoint, m_scannerLayer, {"crash_point"}) &&
-               findPart(m_gripPoint, m_scannerLayer, {"adsorb_ point"});
-    };
-    if (!findStudio() || !findStage() || !std::ranges::all_of(m_bars, findBar) || !findScanner()) return false;
-    m_editFrame = create<UIFrameSprite>(YVGet::kv_sprite("dashed01", m_stage));
-    return m_editFrame && findPart(m_wall, layout, {"03"}) && findPart(m_wallPoster, m_wall, {"haibao", "posterbg_07"});
+    RequiredParts parts(getLayout());
+    m_studio = parts.find<KVLayer>("01");
+    m_roleLayer = parts.find<KVLayer>(m_studio, "rolelayer");
+    m_scope = parts.find<KVLayer>(m_roleLayer, "scope");
+    m_camera = parts.find<KVSprite>(m_studio, "camera");
+    m_cameraCase = parts.find<KVSprite>(m_studio, "camera_case/case01");
+
+    m_stage = parts.find<KVLayer>("02");
+    m_posterLayer = parts.find<KVLayer>(m_stage, "haibao");
+    m_poster = parts.find<KVSprite>(m_posterLayer, "posterbg_07");
+    m_undoButton = parts.find<KVSprite>(m_stage, "revocation");
+    m_editFrame = create<UIFrameSprite>(parts.find<KVSprite>(m_stage, "dashed01"));
+    for (Bar& bar : m_bars) {
+        bar.layer = parts.find<KVLayer>(m_stage, bar.name);
+        bar.panel = parts.find<KVScrollLayer>(bar.layer, "pannel");
+    }
+
+    m_scannerLayer = parts.find<KVLayer>(m_stage, "scanisterlayer");
+    m_scanner = parts.find<KVSprite>(m_scannerLayer, "scanner");
+    m_crashPoint = parts.find(m_scannerLayer, "crash_point");
+    m_gripPoint = parts.find(m_scannerLayer, "adsorb_ point");
+
+    m_wall = parts.find<KVLayer>("03");
+    m_wallPoster = parts.find<KVSprite>(m_wall, "haibao/posterbg_07");
+    return parts.areAllThere() && m_editFrame;
 }
 
 void P004::onEnterTransitionDidFinish() {
@@ -78,9 +74,9 @@ void P004::onEnterTransitionDidFinish() {
 // From step to step
 
 void P004::nextCallback() {
-    if (m_dressLayer && m_dressLayer->isVisible()) {
+    if (m_dressLayer) {
         if (!m_dressLayer->goNextOrBack()) return;
-        m_dressLayer->setVisible(false);
+        removeDressLayer();
         return gameStart();
     }
     disableNextBtn(true, true);
@@ -92,6 +88,13 @@ void P004::nextCallback() {
     leaveStep();
     m_step = static_cast<Step>(static_cast<int>(m_step) + 1);
     enterStep();
+}
+
+/// The board never comes back, and its pictures make room for the poster's.
+void P004::removeDressLayer() {
+    m_changedDress = m_dressLayer->getChangedDress();
+    std::exchange(m_dressLayer, nullptr)->removeFromParent();
+    Loading::purgeCaches();
 }
 
 void P004::gameStart() {
@@ -163,7 +166,7 @@ void P004::playEffect(const char* file, const Node* at) {
 int P004::getLevel() const {
     constexpr int kManyPhotos = 3;
     const auto efforts = {
-        m_dressLayer && m_dressLayer->getChangedDress(),
+        m_changedDress,
         m_camera->getUserTag() >= kManyPhotos,
         m_poster->getSpriteFileName() != m_poster->getUserString(),
         getTitle() != nullptr,

@@ -66,6 +66,7 @@ private:
 
     bool findParts();
     void nextCallback() override;
+    void removeDressLayer();
     void gameStart();
     void leaveStep();
     void enterStep();
@@ -99,6 +100,7 @@ private:
     // What lies on the poster (P004Poster.cpp)
 
     void initPhotoHandle();
+    void loadBackground(const std::string& file);
     void initRotAndScaleUI();
     void stepTwo();
     void playDiyTeach(KVSprite* element);
@@ -136,6 +138,7 @@ private:
     void setScrollLayerEnable(Bar& bar, bool on);
     bool onItemTouchAble(Bar& bar, KVSprite* icon, const KVTouchEvent& event);
     bool onItemWillMoveTo(Bar& bar, KVSprite* icon, const KVTouchEvent& event);
+    static Vec2 getItemTargetPosition(const Node* icon, const Touch& touch);
     void onItemTouchEnded(Bar& bar, KVSprite* icon, const KVTouchEvent& event);
     bool checkCollision(KVSprite* icon) const;
     void flyToPoster(Bar& bar, KVSprite* icon);
@@ -170,7 +173,9 @@ private:
     static inline bool s_firstTeach = true;
 
     Step m_step = Step::Photos;
+    /// Null once the performer is dressed.
     RefPtr<DressLayer> m_dressLayer;
+    bool m_changedDress = false;
     RefPtr<KVSkeletonAnimation> m_finger;
 
     RefPtr<KVLayer> m_studio, m_roleLayer, m_scope;
@@ -201,7 +206,7 @@ private:
                                {Step::Ornaments, "flyitemsLayer_orn", "P004:aside_diyOrb"}}};
     RefPtr<Node> m_iconCopies;
     RefPtr<KVSprite> m_chosenIcon;
-    /// A choice is on its way to the poster, and the step must not end before it has landed.
+    /// A choice is on its way to the poster, and nothing there may be touched before it has landed.
     bool m_choiceInFlight = false;
 
     RefPtr<KVLayer> m_scannerLayer;

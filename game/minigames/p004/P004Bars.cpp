@@ -7,6 +7,7 @@
 #include "game/shell/kit/BarIcon.h"
 #include "game/shell/kit/Miniature.h"
 #include "game/shell/kit/YVGet.h"
+#include "game/shell/kit/YVNode.h"
 #include "game/shell/kit/YVRemove.h"
 
 namespace hollimo {
@@ -74,11 +75,17 @@ bool P004::onItemTouchAble(Bar& bar, KVSprite* icon, const KVTouchEvent& event) 
 bool P004::onItemWillMoveTo(Bar& bar, KVSprite* icon, const KVTouchEvent& event) {
     if (!bar.panel->isScrollPaused() && BarIcon::isPulledOut(event)) {
         m_editFrame->hideUIFrame(false, kFrameTime);
-        BarIcon::slideUnderFinger(icon, "zuobiaodian", event);
+        icon->runAction(moveTo(BarIcon::kResponseTime, getItemTargetPosition(icon, event.touch)));
         BarIcon::takeOut(icon, bar.panel, m_iconCopies, 0);
         return false;
     }
     return bar.panel->isScrollPaused();
+}
+
+/// Under the finger, and as far aside as the item's marker is from the icon.
+Vec2 P004::getItemTargetPosition(const Node* icon, const Touch& touch) {
+    const Node* marker = YVGet::node("zuobiaodian", icon->getParent());
+    return YVNode::touch_Pos(icon, &touch) + (marker ? YVNode::world_pos(marker) - YVNode::world_pos(icon) : Vec2{});
 }
 
 void P004::onItemTouchEnded(Bar& bar, KVSprite* icon, const KVTouchEvent& event) {
@@ -170,7 +177,7 @@ void P004::moveEndHandle(KVSprite* icon, KVSprite* element, Bar& bar) {
     showRevocation();
     if (m_step == Step::Background) {
         Common::sound.play("P004:005");
-        m_poster->loadSpriteTexture(icon->getSpriteFileName(), false);
+        loadBackground(icon->getSpriteFileName());
         playEffect("particles/poster.plist", m_poster);
     } else if (element) {
         element->setVisible(true);

@@ -1,6 +1,6 @@
 // The photo studio: the performer strikes one pose after another, and the child works the camera and the lamps.
 #include "engine/actions/Actions.h"
-#include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/data/GameUtil.h"
 #include "game/data/sound/UtilSoundKey.h"
@@ -57,9 +57,7 @@ void P004::stepOne() {
     }
 
     m_role->setCompleteListener([this](int, int) { onAnimationComplete(); });
-    const auto firstPose = m_poses.begin() + KVUtils::randomInt(static_cast<int>(m_poses.size()));
-    m_role->playAnimation(*firstPose);
-    m_poses.erase(firstPose);
+    m_role->playAnimation(takeOne(m_poses));
     showCameraCase(kFirstFocusWait);
 }
 
@@ -93,10 +91,11 @@ void P004::onSwitchLight(KVSprite* lamp) {
     Common::sound.play(on ? "P004:009" : "P004:008");
 }
 
-/// The pose that has ended takes the place of the next one in the list, so none follows itself.
+/// The pose that has ended returns to the list only when the next has been drawn, so none follows itself.
 void P004::onAnimationComplete() {
-    std::string& next = m_poses[KVUtils::randomInt(static_cast<int>(m_poses.size()))];
-    m_role->playAnimation(std::exchange(next, m_role->getAnimationName()));
+    const std::string next = takeOne(m_poses);
+    m_poses.push_back(m_role->getAnimationName());
+    m_role->playAnimation(next);
 }
 
 // Hints

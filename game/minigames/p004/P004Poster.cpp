@@ -29,8 +29,9 @@ void placeBelow(Node* button, Vec2 upperPosition, const Node* upper) {
 
 void P004::initPhotoHandle() {
     constexpr int kIconCopyZ = 102;
-    m_posterLayer->setClipArea(m_poster->getBoundingBox());
     m_poster->setUserString(m_poster->getSpriteFileName());
+    loadBackground(m_poster->getUserString());
+    m_posterLayer->setClipArea(m_poster->getBoundingBox());
 
     m_iconCopies = create<Miniature>();
     getLayout()->addChild(m_iconCopies, kIconCopyZ);
@@ -38,6 +39,12 @@ void P004::initPhotoHandle() {
 
     registerClickEvent(m_undoButton, [this](Node*, KVTouchEvent*) { onResetClick(); });
     hideRevation();
+}
+
+/// When the picture is lost, the poster is blank but keeps its size.
+void P004::loadBackground(const std::string& file) {
+    m_poster->loadSpriteTexture(file, false);
+    m_poster->setContentSize(m_posterLayer->getContentSize());
 }
 
 void P004::initRotAndScaleUI() {
@@ -222,7 +229,7 @@ void P004::onResetClick() {
     switch (m_step) {
         case Step::PlacePhoto: return resetPhoto();
         case Step::Background:
-            m_poster->loadSpriteTexture(m_poster->getUserString(), false);
+            loadBackground(m_poster->getUserString());
             return playEffect("particles/st02.plist", m_poster);
         case Step::Title: playEffect("particles/st01.plist", getTitle()); return removeTitle();
         case Step::Ornaments: return removeOrnaments();

@@ -64,6 +64,7 @@ void P004::initScanisterPhoto() {
 
     m_scannerLayer->noClickMoveEffect();
     m_scannerLayer->setEnabled(false);
+    // It waits below the screen, and sinks to that height again when it has done its work.
     m_scannerLayer->setUserTag(m_scannerLayer->getPositionY());
     m_scannerLayer->setOnTouchAble([this](Node*, KVTouchEvent* event) { return onScanisterTouchAble(event->touch); });
     m_scannerLayer->setOnWillMoveTo([this](Node*, KVTouchEvent* event) { return onScanisterWillMoveTo(event->touch); });
@@ -73,7 +74,8 @@ void P004::initScanisterPhoto() {
 
 /// The poster gives way to a picture of it, under a dusky one that the scanner wipes away.
 void P004::scanisterPhoto() {
-    constexpr Color3B kUnlitTint{140, 130, 205};
+    constexpr Color3B kUnlitTint{160, 150, 220};
+    constexpr float kDuskTime = 0.4F;
     m_cover = renderPoster();
     if (!m_cover || !m_canvas) return gameFinish(getGameNumber(), getLevel(), 0);
     m_poster->setVisible(false);
@@ -94,6 +96,8 @@ void P004::scanisterPhoto() {
     m_canvas->setPositionFromNode(m_poster);
     m_canvas->getCanvasSprite()->setBlendFunc(kBlendErase);
     drawUnlitCover();
+    m_cover->getSprite()->setOpacity(0);
+    m_cover->getSprite()->runAction(fadeIn(kDuskTime));
 
     m_scannerLayer->saveCurrentProperties();
     m_scannerLayer->setEnabled(true);
@@ -197,7 +201,7 @@ void P004::finishScan(const Touch& touch) {
     switchScannerOff(touch);
     m_scannerLayer->cancelThisTouch();
     m_scannerLayer->setEnabled(false);
-    m_scannerLayer->runActionMoveTo(kReturnTime, {m_scannerLayer->getSavedPosition().x, m_scannerLayer->getUserTag()});
+    m_scannerLayer->runActionMoveTo(kReturnTime, {m_scannerLayer->getPositionX(), m_scannerLayer->getUserTag()});
 
     // The cover has done its work, and keeps the whole poster until it is saved.
     m_cover->beginWithClear({0, 0, 0, 0});

@@ -1,7 +1,7 @@
 #include "game/minigames/p006/RoleNode.h"
 
 #include "framework/nodes/KVLayer.h"
-#include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/shell/kit/GameCommonFunc.h"
 #include "game/shell/role/Role.h"
@@ -61,7 +61,7 @@ void RoleNode::playMatchNumTipAnimation(int removed) {
 void RoleNode::praise() {
     Common::sound.stop(kTeachingVoice);
     Common::sound.stop(m_lastPraise);
-    m_lastPraise = kPraises[KVUtils::randomInt(std::ssize(kPraises))];
+    m_lastPraise = pickOne(kPraises);
     Common::sound.play(m_lastPraise);
 }
 

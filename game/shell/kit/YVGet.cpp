@@ -1,10 +1,10 @@
 #include "game/shell/kit/YVGet.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Split.h"
 #include "engine/text/Label.h"
 #include "framework/media/KVSkeletonAnimation.h"
 #include "framework/nodes/KVButton.h"
+#include "game/shell/kit/RequiredParts.h"
 #include "game/shell/kit/YVNode.h"
 
 namespace hollimo {
@@ -47,9 +47,9 @@ Node* YVGet::atPath(Node* parent, std::string_view path) {
 }
 
 bool YVGet::hasParts(KVLayerJson* layout, std::span<const char* const> paths) {
-    const auto lacking = std::ranges::find_if(paths, [layout](const char* path) { return !atPath(layout, path); });
-    if (lacking != paths.end()) logError("%s: there is no %s", layout->getJsonFileName().c_str(), *lacking);
-    return lacking == paths.end();
+    RequiredParts parts(layout);
+    for (const char* path : paths) parts.find(path);
+    return parts.areAllThere();
 }
 
 bool YVGet::child_WPos(std::string_view name, const Node* parent, Vec2& out) {

@@ -15,6 +15,7 @@ struct PhotoShowPlayer : virtual Player {
     P003& page() { return *findAllOf<P003>().at(0); }
     std::string textOf(std::string_view path) { return dynamic_cast<Label&>(*find(path)).getString(); }
     size_t countPhotos() { return findAllOf<RenderTexture>().size(); }
+    Node* findLastPhoto() { return countPhotos() > 0 ? findAllOf<RenderTexture>().back() : nullptr; }
 
     std::vector<KVSprite*> copies() { return findAllOf<KVSprite>(find("Panel_12")); }
     /// The item of the photo that looks like the copy, if it is shown.
@@ -54,9 +55,9 @@ struct PhotoShowPlayer : virtual Player {
         carry(copy, centerOf(markOf(copy)));
     }
     void takePhoto() {
-        const size_t before = countPhotos();
+        const Node* before = findLastPhoto();
         for (int item = 0; item < 3; ++item) ASSERT_NO_FATAL_FAILURE(placeItem());
-        ASSERT_TRUE(waitUntil([&] { return countPhotos() > before; }, 1));
+        ASSERT_TRUE(waitUntil([&] { return findLastPhoto() != before; }, 1));
     }
 
     bool waitForPair() {
