@@ -38,6 +38,11 @@ public:
         setDuration(measure());
     }
 
+    void start(Node* target) override {
+        TimedAction::start(target);
+        ++m_run;
+    }
+
     void stop() override {
         for (TimedAction* member : m_members) member->stop();
         TimedAction::stop();
@@ -64,10 +69,18 @@ protected:
         return reversed;
     }
 
+    /// Shows a member's fraction. False when that has started this action anew: the old run must go no further.
+    bool updateMember(TimedAction& member, float t) {
+        const unsigned run = m_run;
+        member.update(t);
+        return run == m_run;
+    }
+
     std::vector<RefPtr<TimedAction>> m_members;
 
 private:
     Rebuild m_rebuild;
+    unsigned m_run = 0;
 };
 
 /// Plays its members one after the other, the whole row a number of times.
@@ -78,7 +91,7 @@ public:
           m_rounds(std::max(rounds, 0)) {}
 
     void start(Node* target) override {
-        TimedAction::start(target);
+        Combination::start(target);
         m_next = 0;
         m_nextBegins = 0;
     }
@@ -99,7 +112,7 @@ public:
             if (!isOver) return step.update(static_cast<float>((now - m_nextBegins) / length));
             ++m_next;
             m_nextBegins += length;
-            step.update(1);
+            if (!updateMember(step, 1)) return;
             step.stop();
         }
     }
@@ -131,7 +144,7 @@ public:
     }
 
     void start(Node* target) override {
-        TimedAction::start(target);
+        Combination::start(target);
         for (TimedAction* part : m_members) part->start(target);
     }
 
@@ -139,14 +152,11 @@ public:
         for (TimedAction* part : m_members) {
             if (!part->getTarget()) continue;
             const float length = part->getDuration();
-            if (length > 0 && length == getDuration()) {
-                part->update(t);
-            } else if (length > 0 && t * getDuration() < length) {
-                part->update(t * getDuration() / length);
-            } else {
-                part->update(1);
-                part->stop();
-            }
+            const bool isLongest = length > 0 && length == getDuration();
+            const bool isOver = !isLongest && (length == 0 || t * getDuration() >= length);
+            const float fraction = isOver ? 1 : isLongest ? t : t * getDuration() / length;
+            if (!updateMember(*part, fraction)) return;
+            if (isOver) part->stop();
         }
     }
 };
@@ -165,7 +175,7 @@ public:
     }
 
     void start(Node* target) override {
-        TimedAction::start(target);
+        Combination::start(target);
         m_members.front()->start(target);
     }
 
@@ -182,7 +192,7 @@ public:
           m_node(node) {}
 
     void start(Node* target) override {
-        TimedAction::start(target);
+        Combination::start(target);
         if (m_node) m_members.front()->start(m_node);
     }
 

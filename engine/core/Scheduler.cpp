@@ -16,6 +16,10 @@ constexpr int kTimerPriority = INT_MAX;
 /// Sixty frames of 1/60 s add up to a hair less than a second.
 constexpr float kRoundingSlack = 1e-4F;
 
+bool isEndless(const Timing& timing) {
+    return timing.times < 0;
+}
+
 struct Timer {
     const void* owner = nullptr;
     std::string key;
@@ -87,11 +91,14 @@ Scheduler& Scheduler::instance() {
 
 void Scheduler::schedule(const void* owner, std::string_view key, Callback callback, Timing timing) {
     if (!callback || timing.times == 0) return;
-    if (const auto entry = m_state->find(owner, key); entry != m_state->byOwner.end()) {
+    const auto entry = m_state->find(owner, key);
+    // An endless timer and a counted one share no rhythm: one that takes the other's key starts afresh.
+    if (entry != m_state->byOwner.end() && isEndless(entry->second->timing) == isEndless(timing)) {
         entry->second->timing.interval = timing.interval;
         entry->second->callback = std::make_shared<Callback>(std::move(callback));
         return;
     }
+    m_state->remove(entry);
     m_state->add(owner, key, std::move(callback), timing, kTimerPriority);
 }
 

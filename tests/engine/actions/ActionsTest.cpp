@@ -57,6 +57,20 @@ TEST_F(Actions, AStoppedSequenceFinishesOnlyTheMoment) {
     EXPECT_THAT(node->getPosition(), IsAt(0, 0));
 }
 
+TEST_F(Actions, ACallbackMayStartItsOwnActionAnew) {
+    RefPtr<Action> round;
+    const auto again = [&] {
+        if (diary.size() > 10) return;
+        node->stopAction(round);
+        node->runAction(round);
+    };
+    round = spawn(sequence(moveBy(0.5F, {10, 0}), note('a'), call(again)), delay(0.5F));
+    node->runAction(round);
+    frames(75);
+    EXPECT_EQ(diary, "aa");
+    EXPECT_THAT(node->getPosition(), IsAt(25, 0));
+}
+
 TEST_F(Actions, AnEasingMayOvershootInsideOtherActions) {
     node->runAction(eased(Ease::BackOut, spawn(sequence(moveTo(1, {100, 0})), fadeIn(1))));
     frames(35);

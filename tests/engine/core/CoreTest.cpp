@@ -78,6 +78,14 @@ TEST(Scheduler, CallbacksMayScheduleAndUnschedule) {
     EXPECT_EQ(runs, 5);
 }
 
+TEST(Scheduler, ASingleRunThatTakesOverAKeyRunsOnce) {
+    int runs = 0;
+    Scheduler::instance().schedule(&runs, "timer", [](float) { ADD_FAILURE(); });
+    Scheduler::instance().scheduleOnce(&runs, "timer", 0, [&] { ++runs; });
+    runFrames(5);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(Easing, CurvesRunFromZeroToOneWithoutALeap) {
     for (int number = 0; number <= static_cast<int>(Ease::InOut); ++number) {
         const auto curve = static_cast<Ease>(number);
