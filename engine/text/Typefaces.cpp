@@ -46,7 +46,7 @@ FT_Face Typefaces::openFile(const std::string& file) {
     OpenFile& entry = m_files[file];
     if (entry.face) return entry.face;
     entry.bytes = FileUtils::instance().getDataFromFile(file);
-    if (entry.bytes.empty()) return nullptr;
+    if (entry.bytes.empty() && !FileUtils::instance().isFileExist(file)) return nullptr;  // Already reported.
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(m_library, entry.bytes.data(), std::ssize(entry.bytes), 0, &face) == 0) {
         if (FT_IS_SCALABLE(face)) return entry.face = face;

@@ -98,6 +98,8 @@ void KVCanvas::copyPicture(const RenderTexture& from, RenderTexture& to) {
 
 void KVCanvas::setPen(KVPen* pen) {
     if (pen == m_pen) return;
+    // What the old pen has painted of a stroke stays, and the new one paints the rest straight onto the picture.
+    if (m_pen && m_pen->isDrawContinuousLine()) endContinuousLine();
     removeChild(std::exchange(m_pen, pen));
     addChild(pen, kPenZ);
 }

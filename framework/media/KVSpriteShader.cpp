@@ -9,6 +9,7 @@ constexpr const char* kMaskUniform = "u_mask";
 
 bool KVSpriteShader::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
     if (!KVSpriteBlendEquation::initWithTexture(texture, rect, rotated)) return false;
+    onInit();
     Program* program = addShader(getShaderName(), getShaderFrag());
     m_usesMask = program && program->getUniformLocation(kMaskUniform) != -1;
     setProgram(program);

@@ -31,6 +31,8 @@ protected:
     virtual std::string_view getShaderFrag() const = 0;
     virtual std::string getShaderName() const = 0;
 
+    /// The sprite has its picture, and the effect is about to be installed.
+    virtual void onInit() {}
     /// The effect's program has just been installed.
     virtual void onInitShaderEnded() {}
     /// Sets the effect's own uniforms. The sprite has a texture.

@@ -23,6 +23,7 @@ void KVSpriteShaderBlur::setBlurSampleNum(float samples) {
 void KVSpriteShaderBlur::onDrawBindParameters(Uniforms& uniforms) {
     uniforms.set("resolution", getTexelSize());
     uniforms.set("blurRadius", m_radius);
+    uniforms.set("sampleNum", m_samples);
     uniforms.set("sampleStep", m_radius / m_samples);
 }
 

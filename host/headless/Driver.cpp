@@ -113,8 +113,9 @@ bool Driver::showLayout(const std::string& file) {
     if (!layout) return false;
     auto* scene = create<Scene>();
     scene->addChild(layout);
-    Director::instance().replaceScene(scene);
-    while (Director::instance().getIncomingScene() && Director::instance().isAnimating()) skipFrames(1);
+    Director& director = Director::instance();
+    director.replaceScene(scene);
+    while (director.getIncomingScene() && director.isAnimating() && !director.hasEnded()) skipFrames(1);
     skipFrames(1);
     return true;
 }

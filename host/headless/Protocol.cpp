@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include <cxxabi.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -24,6 +25,19 @@ using namespace engine;
 
 namespace host {
 namespace {
+
+/// JSON can't carry bytes that are no UTF-8, so each broken character becomes a question mark.
+std::string mendUtf8(const std::string& text) {
+    std::string mended;
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    while (bytes.Tell() < text.size()) {
+        const size_t start = bytes.Tell();
+        unsigned code = 0;
+        const bool isValid = rapidjson::UTF8<>::Decode(bytes, &code);
+        mended += isValid ? text.substr(start, bytes.Tell() - start) : "?";
+    }
+    return mended;
+}
 
 /// The members of an answer, written as they are given.
 class Answer {
@@ -48,7 +62,10 @@ private:
     void write(double number) {
         std::isfinite(number) ? m_json.Double(std::round(number * 1000) / 1000) : m_json.Null();
     }
-    void write(const std::string& text) { m_json.String(text.data(), text.size()); }
+    void write(const std::string& text) {
+        const std::string mended = mendUtf8(text);
+        m_json.String(mended.data(), mended.size());
+    }
     void write(const Rect& box) { write(std::vector<double>{box.minX(), box.minY(), box.size.width, box.size.height}); }
     void write(const StoredValue& value) {
         std::visit([this](const auto& stored) { write(stored); }, value);

@@ -20,6 +20,7 @@ TEST_F(Drive, RefusesBadCommandsAndGoesOn) {
     }
     EXPECT_THAT(protocol.execute("frames 2"),
                 testing::ContainsRegex(R"("medianMs":[0-9.]+,"worstMs":[0-9.]+,"ok":true)"));
+    EXPECT_THAT(protocol.execute("跳\xFF"), HasSubstr(R"(unknown command: 跳?")"));
     EXPECT_EQ(protocol.execute("quit"), R"({"ok":true})");
     EXPECT_TRUE(protocol.hasQuit());
 }

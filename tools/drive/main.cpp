@@ -1,5 +1,6 @@
 // hollimo-drive: plays the game without a screen, by commands from standard input.
 
+#include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,17 @@
 #include "host/headless/Driver.h"
 #include "host/headless/Protocol.h"
 #include "host/services/Screen.h"
+
+namespace {
+
+/// Nothing may be written outside the data folder. Left to themselves, Mesa keeps compiled shaders in the user's home,
+/// and OpenAL calls on every sound server, whose clients leave files of their own.
+void confineLibraries() {
+    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     host::Driver::Options options;
@@ -24,6 +36,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     engine::setLogVerbose(verbose);
 
+    confineLibraries();
     host::Driver driver;
     if (!driver.start(options)) {
         std::cerr << driver.getError() << '\n';

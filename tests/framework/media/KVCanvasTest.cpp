@@ -77,6 +77,14 @@ TEST_F(KVCanvasTest, AStrokeThatIsBrokenOffDoesNotBlockTheNext) {
     EXPECT_EQ(painted(), Rect(8, 8, 34, 34));
 }
 
+TEST_F(KVCanvasTest, AStrokeEndsWhenItsPenIsTakenAway) {
+    canvas->setTouchDrawEnabled(true, true);
+    down({60, 70});
+    canvas->setPen(nullptr);
+    up({60, 70});
+    EXPECT_EQ(boxOf(*screenshot(), kRed), Rect());
+}
+
 TEST_F(KVCanvasTest, APreviewShowsUntilTheFingerLifts) {
     canvas->setTouchDrawEnabled(true, true);
     down({60, 60});
