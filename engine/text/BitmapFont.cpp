@@ -41,11 +41,7 @@ std::string readPageFile(std::string_view line, const std::string& folder) {
 
 std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     const Data bytes = FileUtils::instance().getDataFromFile(file);
-<<<<<<< Updated upstream
     if (bytes.empty() && !FileUtils::instance().isFileExist(file)) return nullptr;
-=======
-    if (bytes.empty() && !FileUtils::instance().isFileExist(file)) return nullptr;  // Already reported.
->>>>>>> Stashed changes
     auto font = std::make_unique<BitmapFont>();
     for (const std::string_view line : splitAt(asText(bytes), '\n')) {
         if (!font->readLine(line, FileUtils::getFolderOf(file))) return nullptr;
