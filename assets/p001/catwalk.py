@@ -45,15 +45,15 @@ def audience():
     """Heads seen from behind, some with a light stick."""
 
     def fan(index, color):
-        hair = (polygon([(-22, -22), (4, -72), (24, -22)], color,
-                        6), circle(0, -42, 14, color), None, ellipse(40, 8, 13, 24, color).mirrored())
+        hair = (circle(26, -30, 15, color).mirrored(), circle(0, -42, 14, color),
+                ellipse(15, -50, 10, 26, color).rotate(8).mirrored(), ellipse(40, 8, 13, 24, color).mirrored())
         wand = index % 3 == 1 and group(line([(50, 60), (62, -22)], color, 13), glow(
             66, -50, 40, CANDY[index % 5], 0.6), star(66, -48, 19, CANDY[index % 5].light))
         return group(wand, hair[index % 4], circle(0, 0, 36, color), ellipse(0, 66, 54, 38, color))
 
     return group((fan(index, INDIGO.mix(NIGHT, 0.35)).scale(0.8).at(70 + 112 * index, 722 + index % 2 * 8)
                   for index in range(12)),
-                 (fan(2 * index + 2, NIGHT.mix(INK)).at(14 + 112 * index, 752 + index % 3 * 6) for index in range(13)))
+                 (fan(5 * index + 3, NIGHT.mix(INK)).at(14 + 112 * index, 752 + index % 3 * 6) for index in range(13)))
 
 
 def lighting():

@@ -11,12 +11,25 @@ SHOW = f"{FOLDER}/show"
 ALBUM_SIZE = (930, 560)
 
 
+def photo_mount():
+    """The place of a photo, which shows when there are too few to fill the page."""
+    width, height = PHOTO_SIZE[0] - 8, PHOTO_SIZE[1] - 8
+    corner = polygon([(-width / 2, -height / 2), (44 - width / 2, -height / 2), (-width / 2, 44 - height / 2)], PINK, 6)
+    sign = group(box(0, -44, 50, 26, PINK, 9), box(0, 0, 132, 86, PINK, 20), circle(0, 2, 32, WHITE),
+                 heart(0, 3, 17, PINK), sparkle(16, GOLD).at(76, -58))
+    return group(box(0, 0, width, height, PINK.pale.mix(WHITE, 0.5), 6),
+                 box(0, 0, width - 28, height - 28, WHITE, 10).traced(PINK.light, 4, (12, 12)), corner.mirrored(),
+                 corner.mirrored().scale(1, -1), sign)
+
+
 def album():
     width, height = ALBUM_SIZE
     paper = pattern(star(0, 0, 11, PINK.light), -420, -196, 840, 400, 70)
     heading = ribbon(300, 70, PURPLE) + gold_star(20).at(100, -2).mirrored() + emoji("camera-with-flash",
                                                                                      84).bordered(4).at(0, -8)
-    return group(panel(width, height - 56, PINK.pale, ROSE).at(0, 28), paper.at(0, 28), heading.at(0, 54 - height / 2))
+    mounts = photo_mount().at(-281, 28).repeat(3, PHOTO_SIZE[0] + 20)
+    return group(panel(width, height - 56, PINK.pale, ROSE).at(0, 28), paper.at(0, 28), mounts,
+                 heading.at(0, 54 - height / 2))
 
 
 ALBUM = picture(f"{SHOW}/album.png", ALBUM_SIZE, album(), centred=True)

@@ -63,11 +63,11 @@ def salon():
 
 
 def photographer(index, x):
-    """The layer's origin is the middle of its frame."""
+    """The layer's origin is the middle of its frame. The clock sits above the performer's head and beside the poses."""
     width, height = catwalk.PHOTO_SIZE
     middle = RUNWAY_Y - 16 + height / 2
     clock = sprite("time02", catwalk.FRAME_CLOCK, number_label("time02_1", "5", at=(33, 35), scale=0.72),
-                   at=(width - 10, height - 46))
+                   at=(width + 6, height - 2))
     return layer(f"framelayer{index:02d}", sprite("frame", catwalk.FRAME, clock),
                  sprite("camera", catwalk.CAMERAS[index - 1], at=(62, 72 - middle)),
                  skeleton("bubble", catwalk.BUBBLE, at=(-162, -36 - middle)), at=(x, middle))

@@ -26,14 +26,15 @@ RIVAL_PIN = picture(f"{FOLDER}rival.png", (108, 108),
 
 
 def progress_bar(goal, rivals):
-    """The rivals hang below the bar, or the child's flag would hide them in a close race."""
-    def flag(number, ring, **placement):
-        head = sprite("pic", NOTHING, at=[side / 2 for side in ring.size])
-        return sprite(f"sign_{number:02d}", ring, head, **placement)
+    """The rivals hang below the bar, one to each side, or the flags would hide each other in a close race."""
+    def flag(number, ring, rotation=0, **placement):
+        head = sprite("pic", NOTHING, at=[side / 2 for side in ring.size], rotation=-rotation)
+        return sprite(f"sign_{number:02d}", ring, head, rotation=rotation, **placement)
 
     badge = picture(f"{FOLDER}{goal}.png", (84, 84), circle(0, 0, 38, WHITE).shadowed(0, 3),
                     circle(0, 0, 33, YELLOW.pale), emoji(goal, 48), centred=True)
-    flags = [flag(number, RIVAL_PIN, scale=0.66, at=(0, -52)) for number in range(rivals + 1, 1, -1)]
+    flags = [flag(number, RIVAL_PIN, swing, scale=0.66, anchor=(0.5, 1), at=(0, -26))
+             for number, swing in ((3, 40), (2, -40))[:rivals]]
     flags.append(flag(1, LEAD_RING, scale=0.9))
     return layer("barLayer", sprite("bar", BAR, at=(BAR_LEFT + BAR_LENGTH / 2, BAR_Y - 2)),
                  sprite("goal", badge, at=(BAR_LEFT + BAR_LENGTH + 62, BAR_Y)),
@@ -45,7 +46,7 @@ layout("game/json/P002_scooter01.json",
        street.backgrounds(),
        layer("scene01", street.track(race=True),
              layer("roleLayer", [layer(f"ob_pos_{lane}") for lane in (1, 2, 3)], course.race_groups()),
-             layer("plistLayer", layer("L", at=(260, 120)), layer("R", at=(1200, 120)))),
+             layer("plistLayer", layer("L", at=(260, 0)), layer("R", at=(1200, 0)))),
        progress_bar("chequered-flag", rivals=2))
 
 

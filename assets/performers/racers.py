@@ -24,6 +24,7 @@ SLOTS = """diying wing-l wing-r tail-l tail-r back-hair wheel-rear wheel-front a
     star-1 star-2 star-3 tool hand-r arm-l forearm-l hand-l"""
 RACE_GEAR = ("wheel-rear", "wheel-front", "scooter", "helmet")
 MAGIC_GEAR = ("wing-l", "wing-r")
+SHADOW = ellipse(0, -2, 128, 22, INK.alpha(0.3))  # Bold, since it alone tells the lane of a racer in the air.
 
 
 def dressed_body(who):
@@ -44,7 +45,7 @@ def dressed_body(who):
     for side, tail in zip(SIDES, style.tails):
         slots[f"tail-{side}"] = (f"tail-{side}", tail and tail.at(*HEAD))
     return slots | {
-        "diying": ("shadow", slots["diying"][1].scale(1.5, 1)),
+        "diying": ("shadow", SHADOW),
         "back-hair": ("head", style.back and style.back.at(*HEAD)),
         "hair": ("head", style.before().at(*HEAD)),
         "seat": ("hips", bottom.seat or slots["underpants"][1]),
