@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
@@ -21,7 +22,7 @@ uint8_t multiplyByAlpha(unsigned channel, unsigned alpha) {
 }
 
 uint8_t divideByAlpha(unsigned channel, unsigned alpha) {
-    return alpha == 0 ? 0 : std::min((channel * 255 + alpha / 2) / alpha, 255U);
+    return std::min((channel * 255 + alpha / 2) / alpha, 255U);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ bool Image::init(int width, int height, Color4B fill) {
 
 bool Image::saveToFile(const std::string& path, bool withAlpha) const {
     const bool jpeg = isJpegPath(path);
-    if (m_premultiplied && withAlpha && !jpeg) {
+    if (m_premultiplied && withAlpha && !jpeg && !isOpaque()) {
         const RefPtr<Image> straight = clone();
         straight->convertAlpha(false);
         return straight->saveToFile(path);
@@ -70,6 +71,11 @@ RefPtr<Image> Image::clone() const {
     return copy;
 }
 
+std::vector<uint8_t> Image::takeData() {
+    m_width = m_height = 0;
+    return std::exchange(m_data, {});
+}
+
 Color4B Image::getPixel(int x, int y) const {
     if (!contains(x, y)) return {0, 0, 0, 0};
     const uint8_t* pixel = &m_data[offsetOf(x, y)];
@@ -81,17 +87,35 @@ void Image::setPixel(int x, int y, Color4B color) {
 }
 
 void Image::flipVertically() {
-    for (int y = 0; y < m_height / 2; ++y) std::ranges::swap_ranges(getRow(y), getRow(m_height - 1 - y));
+    const size_t length = offsetOf(0, 1);
+    std::vector<uint8_t> spare(length);
+    for (int y = 0; y < m_height / 2; ++y) {
+        uint8_t *upper = getRow(y).data(), *lower = getRow(m_height - 1 - y).data();
+        std::memcpy(spare.data(), upper, length);
+        std::memcpy(upper, lower, length);
+        std::memcpy(lower, spare.data(), length);
+    }
+}
+
+bool Image::isOpaque() const {
+    for (const uint8_t *pixel = m_data.data(), *end = pixel + m_data.size(); pixel != end; pixel += kBytesPerPixel) {
+        if (pixel[3] != 255) return false;
+    }
+    return true;
 }
 
 void Image::convertAlpha(bool premultiplied) {
     if (premultiplied == m_premultiplied) return;
     m_premultiplied = premultiplied;
-    for (size_t at = 0; at < m_data.size(); at += kBytesPerPixel) {
-        const uint8_t alpha = m_data[at + 3];
+    for (uint8_t *pixel = m_data.data(), *end = pixel + m_data.size(); pixel != end; pixel += kBytesPerPixel) {
+        const uint8_t alpha = pixel[3];
         if (alpha == 255) continue;
-        for (uint8_t& channel : getData().subspan(at, 3)) {
-            channel = premultiplied ? multiplyByAlpha(channel, alpha) : divideByAlpha(channel, alpha);
+        if (alpha == 0) {
+            pixel[0] = pixel[1] = pixel[2] = 0;
+            continue;
+        }
+        for (uint8_t* channel = pixel; channel != pixel + 3; ++channel) {
+            *channel = premultiplied ? multiplyByAlpha(*channel, alpha) : divideByAlpha(*channel, alpha);
         }
     }
 }

@@ -32,6 +32,8 @@ public:
     int getHeight() const { return m_height; }
     std::span<uint8_t> getData() { return m_data; }
     std::span<const uint8_t> getData() const { return m_data; }
+    /// Gives the pixels away, and leaves an image without any.
+    std::vector<uint8_t> takeData();
     std::span<uint8_t> getRow(int y) { return getData().subspan(offsetOf(0, y), offsetOf(0, 1)); }
     std::span<const uint8_t> getRow(int y) const { return getData().subspan(offsetOf(0, y), offsetOf(0, 1)); }
 
@@ -41,6 +43,7 @@ public:
     /// Does nothing outside the image.
     void setPixel(int x, int y, Color4B color);
     void flipVertically();
+    bool isOpaque() const;
 
     /// Whether the colours have been multiplied by their alpha.
     bool isPremultiplied() const { return m_premultiplied; }

@@ -106,13 +106,39 @@ struct JpegOutput {
     unsigned long size = 0;
 };
 
-Data withoutAlpha(Bytes rgba) {
-    Data rgb;
-    rgb.reserve(rgba.size());
-    for (size_t at = 0; at < rgba.size(); at += Image::kBytesPerPixel) {
-        rgb.insert(rgb.end(), {rgba[at], rgba[at + 1], rgba[at + 2]});
+void appendToFile(png_structp png, png_bytep bytes, size_t count) {
+    auto& file = *static_cast<Data*>(png_get_io_ptr(png));
+    file.insert(file.end(), bytes, bytes + count);
+}
+
+void writePngRows(png_structp png, png_infop info, const Image& image, bool withAlpha) {
+    png_set_IHDR(png, info, image.getWidth(), image.getHeight(), 8, withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Pictures are saved in the middle of play, so speed counts for more than size.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < image.getHeight(); ++y) png_write_row(png, image.getRow(y).data());
+    png_write_end(png, info);
+}
+
+bool writePng(const Image& image, bool withAlpha, Data& file) {
+    const auto jumpBack = [](png_structp png, png_const_charp) { png_longjmp(png, 1); };
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, [](png_structp, png_const_charp) {});
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
     }
-    return rgb;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &file, appendToFile, [](png_structp) {});
+    writePngRows(png, info, image, withAlpha);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace
@@ -125,19 +151,8 @@ bool decodeImage(Bytes bytes, Image& image, std::string& error) {
 }
 
 Data encodePng(const Image& image, bool withAlpha) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = image.getWidth();
-    png.height = image.getHeight();
-    png.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png.flags = PNG_IMAGE_FLAG_FAST;  // Pictures are saved in the middle of play.
-
-    const Data rgb = withAlpha ? Data{} : withoutAlpha(image.getData());
-    const uint8_t* pixels = withAlpha ? image.getData().data() : rgb.data();
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    Data file(size);
-    if (!png_image_write_to_memory(&png, file.data(), &size, 0, pixels, 0, nullptr)) return {};
-    file.resize(size);
+    Data file;
+    if (!writePng(image, withAlpha, file)) file.clear();
     return file;
 }
 

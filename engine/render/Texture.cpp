@@ -14,20 +14,12 @@ constexpr int kAlphaOffset = 3;
 
 std::atomic<size_t> s_bytesInUse = 0;
 
-bool isOpaqueImage(const Image& image) {
-    const auto bytes = image.getData();
-    for (size_t at = kAlphaOffset; at < bytes.size(); at += Image::kBytesPerPixel) {
-        if (bytes[at] != 255) return false;
-    }
-    return true;
-}
-
 /// The box around all that is not transparent, and the one pixel beyond it that smooth filtering reaches.
 Rect findInk(const Image& image) {
     const int width = image.getWidth();
     int left = width, right = 0, top = image.getHeight(), bottom = 0;
     for (int y = 0; y < image.getHeight(); ++y) {
-        const auto isClear = [row = image.getRow(y)](int x) {
+        const auto isClear = [row = image.getRow(y).data()](int x) {
             return row[x * Image::kBytesPerPixel + kAlphaOffset] == 0;
         };
         int first = 0, end = width;
@@ -51,11 +43,15 @@ Texture::~Texture() {
 }
 
 bool Texture::init(const Image& image) {
+    return init(std::move(*image.clone()));
+}
+
+bool Texture::init(Image&& image) {
     if (!init(image.getWidth(), image.getHeight())) return false;
     m_premultiplied = image.isPremultiplied();
-    m_opaque = isOpaqueImage(image);
+    m_opaque = image.isOpaque();
     m_inkRect = findInk(image);
-    m_unsentPixels.assign(image.getData().begin(), image.getData().end());
+    m_unsentPixels = image.takeData();
     return true;
 }
 
@@ -70,13 +66,16 @@ bool Texture::init(int width, int height) {
 
 bool Texture::replacePixels(const Image& image, int x, int y) {
     if (x < 0 || y < 0 || image.getWidth() > m_width - x || image.getHeight() > m_height - y) return false;
-    const RefPtr<Image> pixels = image.clone();
-    pixels->convertAlpha(m_premultiplied);
-    m_opaque = m_opaque && isOpaqueImage(image);
+    if (image.isPremultiplied() != m_premultiplied) {
+        const RefPtr<Image> converted = image.clone();
+        converted->convertAlpha(m_premultiplied);
+        return replacePixels(*converted, x, y);
+    }
+    m_opaque = m_opaque && image.isOpaque();
     m_inkRect = Rect(0, 0, m_width, m_height);
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels->getData().data());
+                    image.getData().data());
     return true;
 }
 

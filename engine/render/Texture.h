@@ -18,6 +18,8 @@ public:
 
     /// Takes a copy of the image, premultiplied or straight as the image is.
     bool init(const Image& image);
+    /// The same without the copy: the image is left without pixels.
+    bool init(Image&& image);
     bool init(const Image* image) { return image && init(*image); }
     /// A premultiplied texture with undefined pixels, for a render target to draw into.
     bool init(int width, int height);

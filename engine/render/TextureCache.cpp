@@ -45,7 +45,7 @@ RefPtr<Texture> TextureCache::load(const std::string& file, bool premultiply) {
     const RefPtr<Image> image = makeRef<Image>(file);
     if (!image) return nullptr;
     image->convertAlpha(premultiply);
-    const RefPtr<Texture> texture = makeRef<Texture>(*image);
+    const RefPtr<Texture> texture = makeRef<Texture>(std::move(*image));
     // Another thread may have loaded the same file meanwhile; the first one counts.
     const std::scoped_lock lock(m_state->mutex);
     return m_state->textures.try_emplace(key, texture).first->second;

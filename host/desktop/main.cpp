@@ -3,6 +3,6 @@
 #include "host/services/Memory.h"
 
 int main(int argc, char** argv) {
-    host::returnLargeBlocksWhenFreed();
+    host::shareOneHeap();
     return host::DesktopHost::main(argc, argv, engine::createApplication);
 }

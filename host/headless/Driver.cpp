@@ -40,7 +40,7 @@ Driver::~Driver() {
 }
 
 bool Driver::start(const Options& options) {
-    returnLargeBlocksWhenFreed();
+    shareOneHeap();
     HeadlessView::simulateClock(options.seed);
     if (!m_folders.open(options.assetsFolder, options.dataFolder)) return fail(m_folders.getError());
 
