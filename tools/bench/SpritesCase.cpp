@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "tools/bench/Comparison.h"
 #include "tools/bench/RawGl.h"
+#include "tools/bench/Report.h"
 
 using namespace engine;
 
@@ -38,7 +39,6 @@ private:
     std::vector<float> m_speeds;
 };
 
-/// Budget: one draw call, and at most 1.05 times raw GL.
 void movingSprites(benchmark::State& state) {
     const RefPtr<Image> picture = RawGl::makeTranslucentPicture(kSpriteSize);
     auto* texture = create<Texture>(*picture);
@@ -54,6 +54,8 @@ void movingSprites(benchmark::State& state) {
 
     RawGl raw(*picture);
     compareWithRawGl(state, [&] { raw.drawFrame(swarm.advance()); });
+    reportBudget("2,000 sprites, draw calls", state.counters["drawCalls"], 1);
+    reportBudget("2,000 sprites, times raw GL", state.counters["median/raw"], 1.05);
 }
 
 BENCHMARK(movingSprites)->Apply(inFrames);
