@@ -32,7 +32,7 @@ def garden():
     blooms = [flower(12, color) for color in (PINK, WHITE, YELLOW.light)] + [tuft(24, lawn.shade.shade)] * 2
     way = path(f"M{x - 56} {y - 6}H{x + 56}Q{x + 60} {y + 50} {x + 10} {HEIGHT}"
                f"H{x - 220}Q{x - 60} {y + 60} {x - 56} {y}Z", SAND)
-    return group(starry_sky((440, 130), ROSE.mix(PEACH)), [cloud(width, FAR.mix(WHITE, 0.3)).at(*at) for width, at in
+    return group(starry_sky((384, 156), ROSE.mix(PEACH)), [cloud(width, FAR.mix(WHITE, 0.3)).at(*at) for width, at in
                                                            ((200, (130, 300)), (150, (1290, 280)))],
                  [mountain(*peak) for peak in ((90, 360), (420, 420), (1300, 350), (990, 430))],
                  hills([560, 530, 580, 590, 560, 520], MIDDLE_LAND), dusky(pine(200, TEAL), 0.3).at(1300, 650),

@@ -13,7 +13,7 @@ WALL = LILAC.mix(PINK, 0.3)
 def backdrop():
     """A painted cloth on a roller."""
     left, width = TOWER_X - 380, 760
-    painting = group(rainbow(330, 20).opacity(0.6).at(380, 480), sun(50).at(660, 170), cloud(150).at(110, 190),
+    painting = group(rainbow(330, 20).opacity(0.6).at(380, 480), sun(46).at(676, 206), cloud(150).at(110, 190),
                      cloud(110).at(690, 330), hills([470, 430, 480, 440, 480], GRASS.light, width=width),
                      tree(150, GRASS).hazy(WHITE, 0.2).at(60, 540), tree(130, GRASS, RED).hazy(WHITE, 0.2).at(712, 550),
                      hills([530, 550, 520, 545], GRASS.mix(WHITE, 0.15), width=width))

@@ -122,12 +122,14 @@ def heart_in(index):
 
 
 PERFORMER = layer("roleLayer", skeleton("role", STAND_IN.path), at=(284, 72), scale=0.72)
+# A narrow screen moves both to the left. The left one stands behind the cart's wheel, clear of the performer's face.
+CANNONS = [layer("L", at=(440, 40)), layer("R", at=(WIDTH - 30, 40))]
 GLITTER = particles("particles/cave_glitter.plist", SPARK, 16, duration=FOREVER, life=(1.6, 0.5), size=(30, 10), end_size=2,
                     area=(WIDTH / 2, HEIGHT / 2), speed=(10, 6), rotation=(0, 20), end_rotation=(60, 40), fade=False)
 
 layout("game/json/P006_match.json",
        sprite("bg", picture(f"{FOLDER}/bg.png", SCREEN, cave())), emitter("glitter", GLITTER, at=MIDDLE),
-       CART, PERFORMER, IDEAS, HEARTS, layer("L", at=(30, 40)), layer("R", at=(WIDTH - 30, 40)),
+       CART, PERFORMER, IDEAS, HEARTS, CANNONS,
        animation("Intro", animate(CART).set(offset=(ROLL_IN, 0)).to(0.9, "cubicOut", offset=(0, 0)),
                  [animate(each).set(turn=900).to(0.9, "cubicOut", turn=0) for each in WHEELS],
                  animate(PERFORMER).wait(0.4).pop_in(0.45)),

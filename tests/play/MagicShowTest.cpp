@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Performer, MagicShowOf, testing::Range(1, 6));
 
 TEST_F(MagicShow, FifteenMissesEarnOneStar) {
     ASSERT_NO_FATAL_FAILURE(reachFlowers(4));
+    const auto* archer = findAllOf<P005::ControlBoneSkeletonAnimation>().at(0);
+    const auto armReaches = [&](float aim) { return waitUntil([&] { return archer->getAim() == aim; }, 3); };
+    ASSERT_TRUE(armReaches(18));
+    wait(1);
+    EXPECT_NEAR(archer->getAim(), 18 - 45, 1);
+    EXPECT_TRUE(armReaches(-37));
+
     for (int flower : {3, 3, 2, 2}) hit(flower);
     for (int shot = 0; shot < 15; ++shot) miss();
     wait(7);
@@ -125,6 +132,14 @@ TEST_F(MagicShow, AWindowGoesWhereItIsDroppedAndATappedOneWhereItChangesSomethin
     }
     look("lamps");
     for (const char* name : {"chuang01", "chuang02", "chuang03"}) EXPECT_EQ(pictureIn(name), heart) << name;
+
+    down(shelf);
+    slide(shelf, shelf - Vec2{200, 0});
+    down(centerOf(find("next")), 1);
+    up(centerOf(find("next")), 1);
+    up(shelf - Vec2{200, 0});
+    wait(0.7F);
+    EXPECT_TRUE(offersNext()) << "a second finger can't end the step while a window is being carried";
 
     tap(icon("windowsLayer", 4));
     ASSERT_TRUE(tap("next"));

@@ -6,6 +6,7 @@
 #include "game/minigames/p006/IdeaNode.h"
 #include "game/minigames/p006/P006.h"
 #include "game/minigames/p006/ProgressBarNode.h"
+#include "game/minigames/p006/RoleNode.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
 #include "game/shell/role/Role.h"
 #include "tests/play/players/MatchThreePlayer.h"
@@ -220,6 +221,33 @@ TEST_F(MatchThree, StarsLightAtTheirScores) {
     scoreBar()->changePgBar(900);
     EXPECT_TRUE(isLit("star02") && isLit("star03"));
     EXPECT_EQ(scoreBar()->getLevel(), 3);
+}
+
+TEST_F(MatchThree, ThePerformerCheersAsMuchAsAMoveDeserves) {
+    ASSERT_NO_FATAL_FAILURE(enterTaught());
+    const std::pair<int, const char*> cheers[] = {
+        {2, "aniIdle"}, {3, "aniCheer01"}, {4, "aniCheer02"}, {10, "aniCheer02"}, {11, "aniCheer03"}};
+    for (const auto& [removed, cheer] : cheers) {
+        ASSERT_TRUE(waitUntil([&] { return performance() == "aniIdle"; }));
+        findAllOf<RoleNode>().at(0)->playMatchNumTipAnimation(removed);
+        EXPECT_EQ(performance(), cheer) << removed;
+        EXPECT_EQ(hears("incite"), removed > 3) << removed;
+    }
+}
+
+TEST_F(MatchThree, AGemWearsTheSkinOfItsTypeAndPowerAndIdlesAfterLanding) {
+    ASSERT_NO_FATAL_FAILURE(enterTaught());
+    const std::tuple<DisplayMode, const char*, const char*> skins[] = {
+        {DisplayMode::Plain, "3-g0", "3-m0"},        {DisplayMode::RowStripe, "3-gh", "3-mh"},
+        {DisplayMode::ColumnStripe, "3-gs", "3-ms"}, {DisplayMode::Area, "3-gq", "3-mq"},
+        {DisplayMode::Bomb, "boomer", "boomer"},     {DisplayMode::WideArea, "3-g0", "3-g0"}};
+    for (const auto& [mode, normal, pressed] : skins) {
+        auto* made = create<ShapeSprite>(0, 0, 2, mode);
+        EXPECT_EQ(made->getShapeSke()->getSkinName(), normal);
+        made->addM();
+        EXPECT_EQ(made->getShapeSke()->getSkinName(), pressed);
+    }
+    EXPECT_EQ(gem({0, 0})->getShapeSke()->getAnimationName(), "aniIdle");
 }
 
 TEST_F(MatchThree, WithstandsAToddlerAndCanStillBeFinished) {

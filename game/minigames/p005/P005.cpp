@@ -10,7 +10,6 @@
 #include "framework/media/KVCanvas.h"
 #include "framework/nodes/KVButton.h"
 #include "framework/nodes/KVScrollLayer.h"
-#include "framework/platform/KVUtils.h"
 #include "game/data/Common.h"
 #include "game/data/GameUtil.h"
 #include "game/minigames/p005/ControlBoneSkeletonAnimation.h"
@@ -148,10 +147,6 @@ void P005::castInRole(KVSkeletonAnimation* performer, KVLayerJson* layout) const
     performer->setScaleXY(placeholder->getScaleXY());
     performer->setSkin(getSkeletonSkin());
     layout->replaceSubNode("role", performer, false);
-}
-
-size_t P005::randomIndex(size_t count) {
-    return static_cast<size_t>(KVUtils::randomInt(static_cast<int>(count)));
 }
 
 void P005::startGame() {

@@ -62,6 +62,8 @@ private:
     static constexpr int kForegroundZ = 1000;
     static constexpr const char* kShadowSlot = "diying";
     static constexpr float kTipFadeTime = 0.15F;
+    /// How long the performer takes to go over into hovering.
+    static constexpr float kMixTime = 0.3F;
 
     // Set-up (P005.cpp)
 
@@ -75,7 +77,6 @@ private:
     std::string getSkeletonSkin() const;
     const char* getArmBoneName() const;
     void castInRole(KVSkeletonAnimation* performer, KVLayerJson* layout) const;
-    static size_t randomIndex(size_t count);
 
     // Windows and roof (P005Tower.cpp)
 

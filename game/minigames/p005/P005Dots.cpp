@@ -6,6 +6,7 @@
 #include "framework/layout/KVLayerJson.h"
 #include "framework/media/KVCanvas.h"
 #include "framework/media/KVSkeletonAnimation.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/minigames/p005/P005.h"
 #include "game/shell/kit/WhiteFlash.h"
@@ -113,8 +114,7 @@ KVCanvas* P005::addCanvas(int z) {
 
 void P005::showPoints(std::function<void()> then) {
     constexpr float kTimePerDot = 0.2F;
-    m_pattern = m_patterns[randomIndex(m_patterns.size())];
-    std::erase(m_patterns, m_pattern);
+    m_pattern = takeOne(m_patterns);
     m_pattern->setVisible(true);
     m_dotIndex = 1;
 

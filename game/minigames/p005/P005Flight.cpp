@@ -11,8 +11,10 @@
 #include "framework/nodes/KVButton.h"
 #include "framework/nodes/KVSprite.h"
 #include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/minigames/p005/P005.h"
+#include "game/shell/kit/FillingBar.h"
 #include "game/shell/kit/WhiteFlash.h"
 
 namespace hollimo {
@@ -57,38 +59,33 @@ float stepWithin(float step, float roomBelow, float roomAbove) {
 
 void P005::beginAudition2() {
     constexpr Vec2 kSinking{0, -364};
-    constexpr float kClimbTime = 2, kTakeOffTime = 4;
+    constexpr float kClimbTime = 2, kTakeOffTime = 4, kShadowFadeTime = 0.5F;
     for (const Landscape& landscape : kLandscapes) {
         if (Node* layer = getLayout()->getSubNode(landscape.name)) {
             layer->runAction(eased(Ease::CubicIn, moveBy(kClimbTime, kSinking)));
         }
     }
-    m_performer->setAnimationMix("aniIdle_land", "aniIdle_fly", 0.3F);
+    m_performer->setAnimationMix("aniIdle_land", "aniIdle_fly", kMixTime);
     m_performer->playAnimation("aniIdle_fly", true);
-    m_performer->slotFadeOut(kShadowSlot, 0.5F);
+    m_performer->slotFadeOut(kShadowSlot, kShadowFadeTime);
     createProgressBar();
     runActionDelay(kTakeOffTime, [this] { beginFlight(); });
 }
 
 void P005::createProgressBar() {
-    KVSprite* bar = getLayout()->getSubSprite("bar");
-    m_progressBar = bar ? create<ProgressTimer>(bar, ProgressTimer::Type::Bar) : nullptr;
-    if (!m_progressBar) return;
-    m_progressBar->setMidpoint({0, 0.5F});
-    m_progressBar->setBarChangeRate({1, 0});
-    m_progressBar->setPosition(bar->getPosition());
-    getLayout()->replaceSubNode("bar", m_progressBar, false);
-    if (Node* icon = getLayout()->getSubNode("icon")) {
-        icon->removeFromParent();
-        icon->setPosition({0, kIconHeight});
-        m_progressBar->addChild(icon);
-    }
+    m_progressBar = replaceByFillingBar(getLayout()->getSubSprite("bar"));
+    Node* icon = getLayout()->getSubNode("icon");
+    if (!m_progressBar || !icon) return;
+    icon->removeFromParent();
+    icon->setPosition({0, kIconHeight});
+    m_progressBar->addChild(icon);
 }
 
 void P005::beginFlight() {
+    constexpr float kBarDropTime = 0.5F;
     Node* barLayer = getLayout()->getSubNode("barLayer");
     barLayer->runAction(
-        eased(Ease::BackOut, moveTo(0.5F, {barLayer->getPositionX(), getBackButton()->getPositionY()})));
+        eased(Ease::BackOut, moveTo(kBarDropTime, {barLayer->getPositionX(), getBackButton()->getPositionY()})));
     Common::sound.play("P005:aside_gainfire");
     m_performer->setToSetupPose();
     m_performer->clearTrack(0);
@@ -186,7 +183,7 @@ float P005::createFormation(Vec2 center, float phase) {
     const auto& formations = getLayout()->getSubNode("typeLayer")->getChildren();
     if (formations.empty()) return 0;
     float length = 0;
-    for (const Node* member : formations[randomIndex(formations.size())]->getChildren()) {
+    for (const Node* member : pickOne(formations)->getChildren()) {
         createStar(center + member->getPosition(), phase);
         length = std::max(length, member->getPositionX());
     }
@@ -215,7 +212,7 @@ void P005::createStar(Vec2 position, float phase) {
     TimedAction* rise = eased(Ease::SineInOut, moveBy(2, {0, 40}));
     runAdvanced(firefly, sequence(rise, rise->reverse()), phase);
     runAdvanced(firefly, sequence(eased(Ease::SineInOut, fadeTo(1, 128)), fadeIn(1)), randomFloat(0, 2));
-    runAdvanced(firefly, rotateBy(2, randomBetween(0, 1) == 0 ? 360 : -360), randomFloat(0, 2));
+    runAdvanced(firefly, rotateBy(2, tossCoin() ? 360 : -360), randomFloat(0, 2));
 }
 
 // Catching

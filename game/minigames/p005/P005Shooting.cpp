@@ -6,6 +6,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "framework/layout/KVLayerJson.h"
 #include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/minigames/p005/ControlBoneSkeletonAnimation.h"
 #include "game/shell/kit/FrameEvents.h"
@@ -19,6 +20,7 @@ constexpr const char* kFlightTimer = "updateLightDot";
 
 constexpr int kHitsToLightWindows = 2, kHitsToLightTower = 4, kHitsToWin = 6;
 constexpr float kHoleGrowthTime = 3;
+constexpr float kHalfOpenHoleScale = 1.2F, kOpenHoleScale = 2;
 
 /// A flower's tag.
 enum Bloom { kClosed = 0, kHalfOpen = 1 };
@@ -216,12 +218,12 @@ void P005::wakeFlower(KVSkeletonAnimation* flower) {
     hole->setScale(0);
     m_darkCover->addChild(hole);
     flower->setUserRef(hole);
-    growHole(hole, kHoleGrowthTime, 1.2F);
+    growHole(hole, kHoleGrowthTime, kHalfOpenHoleScale);
 }
 
 void P005::openFlower(KVSkeletonAnimation* flower) {
     std::erase(m_flowers, flower);
-    growHole(dynamic_cast<Node*>(flower->getUserRef()), kHoleGrowthTime, 2);
+    growHole(dynamic_cast<Node*>(flower->getUserRef()), kHoleGrowthTime, kOpenHoleScale);
     playThenLoop(flower, "aniMidtoopen", "aniIdle02");
 }
 
@@ -247,7 +249,7 @@ void P005::beginFinale() {
         unshot->stopAllActions();
         unshot->runAction(sequence(fadeOut(kDotFadeTime), removeSelf()));
     }
-    m_archer->setAnimationMix("aniShot", "aniIdle_fly", 0.3F);
+    m_archer->setAnimationMix("aniShot", "aniIdle_fly", kMixTime);
     m_archer->playAnimation("aniIdle_fly", true);
     stopDelayTipSomething();
 
@@ -281,7 +283,7 @@ void P005::tipTouchScreen() {
 }
 
 void P005::showTipCircle() {
-    m_tipCircle = m_flowers[randomIndex(m_flowers.size())]->getChildByName("tips");
+    m_tipCircle = pickOne(m_flowers)->getChildByName("tips");
     if (m_tipCircle) m_tipCircle->runAction(fadeIn(kTipFadeTime));
 }
 

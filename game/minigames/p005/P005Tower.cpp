@@ -5,6 +5,7 @@
 #include "framework/nodes/KVScrollLayer.h"
 #include "framework/nodes/KVSprite.h"
 #include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/minigames/p005/P005.h"
 #include "game/shell/kit/BarIcon.h"
@@ -76,7 +77,10 @@ P005::SlotInfo& P005::getChooseSlot(const std::string& file) {
     for (SlotInfo& slot : m_slots) {
         if (allFilled ? slot.file != file : slot.file.empty()) candidates.push_back(&slot);
     }
-    return candidates.empty() ? m_slots[randomIndex(m_slots.size())] : *candidates[randomIndex(candidates.size())];
+    if (candidates.empty()) {
+        for (SlotInfo& slot : m_slots) candidates.push_back(&slot);
+    }
+    return *pickOne(candidates);
 }
 
 bool P005::isAllFilled() const {

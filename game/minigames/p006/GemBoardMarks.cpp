@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 #include "game/minigames/p006/GemBoard.h"
 
 namespace hollimo {
@@ -26,11 +27,21 @@ bool isInBlast(const Gem& source, Cell cell) {
     }
 }
 
+/// In the order in which they are hit, which is the order in which the bombs among them will go off.
+GemBoard::Gems reachedBy(const Gem& source, GemBoard::Gems gems) {
+    std::erase_if(gems, [&](const Gem* gem) { return !isInBlast(source, gem->getCell()); });
+    std::ranges::stable_partition(gems, [&](const Gem* gem) {
+        if (source.isHV()) return gem->getCol() == source.getCol();
+        return !source.isAroundAddHV() || std::abs(gem->getRow() - source.getRow()) <= 1;
+    });
+    return gems;
+}
+
 void handOnPower(DisplayMode power, Gem& gem) {
     if (power == DisplayMode::Area) {
         gem.setDisplayMode(power);
     } else if (power == DisplayMode::RowStripe || power == DisplayMode::ColumnStripe) {
-        gem.setDisplayMode(KVUtils::randomInt(2) == 1 ? DisplayMode::ColumnStripe : DisplayMode::RowStripe);
+        gem.setDisplayMode(tossCoin() ? DisplayMode::RowStripe : DisplayMode::ColumnStripe);
     }
 }
 
@@ -100,8 +111,7 @@ void GemBoard::replaceBySpecial(Gem& gem) {
 void GemBoard::markRemove(Gem& gem) {
     if (gem.getIsNeedRemove()) return;
     gem.setIsNeedRemove(true);
-    for (Gem* other : getGems()) {
-        if (!isInBlast(gem, other->getCell())) continue;
+    for (Gem* other : reachedBy(gem, getGems())) {
         other->setScore(kBlastedScore);
         passiveBoom(*other, gem.getImgIndex());
     }

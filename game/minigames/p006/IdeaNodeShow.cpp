@@ -3,6 +3,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
+#include "game/data/Chance.h"
 #include "game/data/Common.h"
 #include "game/data/GameUtil.h"
 #include "game/minigames/p006/IdeaNode.h"
@@ -41,7 +42,7 @@ void IdeaNode::ideaEnd(int stars) {
 void IdeaNode::endHandle() {
     auto& [left, middle, right] = m_ideas;
     m_showOrder = {&left, &right, &middle};
-    if (KVUtils::randomInt(2) == 1) std::swap(m_showOrder[0], m_showOrder[1]);
+    if (tossCoin()) std::swap(m_showOrder[0], m_showOrder[1]);
     Common::sound.play(kEntrySound);
     playIdeaBox(0);
 }
@@ -65,7 +66,7 @@ void IdeaNode::declareComp(int turn) {
     }
     // Every other time the last bubble teases with two heads that don't count.
     std::vector<TimedAction*> steps;
-    if (KVUtils::randomInt(2) == 1) {
+    if (tossCoin()) {
         if (winner != player) heads.add(player);
         steps = {revealSoon(idea, heads.draw()), revealSoon(idea, heads.draw())};
     }

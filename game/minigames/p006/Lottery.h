@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/platform/KVUtils.h"
+#include "game/data/Chance.h"
 
 namespace hollimo {
 
@@ -18,11 +18,7 @@ public:
     void remove(int number) { std::erase(m_numbers, number); }
 
     /// Takes one out at random. There must be one left.
-    int draw() {
-        const int number = m_numbers.at(KVUtils::randomInt(static_cast<int>(m_numbers.size())));
-        remove(number);
-        return number;
-    }
+    int draw() { return takeOne(m_numbers); }
 
 private:
     std::vector<int> m_numbers;

@@ -38,6 +38,8 @@ bool P006::init() {
     if (!m_boardLayer) return false;
     m_boardLayer->setClipArea({{}, m_boardLayer->getContentSize()});
     m_board.initMap();
+    // Without their skeleton the gems could be neither seen nor touched.
+    if (spriteOf(m_board.at({0, 0}))->getTouchRect().size.isEmpty()) return false;
 
     m_finger = KVSkeletonAnimation::createWithFile(GameUtil::kFingerSkeleton);
     m_finger->setVisible(false);
@@ -152,14 +154,12 @@ void P006::update(float seconds) {
 void P006::gameOverHandle() {
     constexpr int kConfettiZ = 200;
     constexpr float kConfettiSeconds = 1.2F;
-    const auto shootConfetti = [this](const char* particles, const char* marker, Vec2 inwards) {
+    const auto shootConfetti = [this](const char* particles, const char* marker) {
         YVParticle::add_WPos(particles, getLayout(), kConfettiZ,
-                             YVNode::world_pos(getLayout()->getSubNode(marker)) + inwards);
+                             YVNode::world_pos(getLayout()->getSubNode(marker)) + getDesignOffset());
     };
-    // A narrow screen brings both cannons towards the middle.
-    const Vec2 offset = getDesignOffset();
-    shootConfetti("particles/dong_left.plist", "L", {-offset.x, offset.y});
-    shootConfetti("particles/dong_right.plist", "R", offset);
+    shootConfetti("particles/dong_left.plist", "L");
+    shootConfetti("particles/dong_right.plist", "R");
     GameCommonFunc::playCheers();
     runActionDelay(kConfettiSeconds, [this] { gameFinish(getGameNumber(), m_scoreBar->getLevel(), 0); });
 }

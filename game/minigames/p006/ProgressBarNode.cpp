@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/ProgressTimer.h"
 #include "game/data/Common.h"
+#include "game/shell/kit/FillingBar.h"
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/kit/YVParticle.h"
 
@@ -17,19 +18,8 @@ constexpr float kGrowSeconds = 0.5F;
 }  // namespace
 
 bool ProgressBarNode::init(KVLayer* layer) {
-    return layer && initBar(*layer) && initStars(*layer);
-}
-
-bool ProgressBarNode::initBar(KVLayer& layer) {
-    KVSprite* picture = YVGet::kv_sprite("bar", &layer);
-    m_bar = picture ? create<ProgressTimer>(picture, ProgressTimer::Type::Bar) : nullptr;
-    if (!m_bar) return false;
-    m_bar->setMidpoint({0, 0.5F});
-    m_bar->setBarChangeRate({1, 0});
-    m_bar->setPosition(picture->getPosition());
-    layer.addChild(m_bar, picture->getLocalZOrder(), picture->getName());
-    picture->removeFromParent();
-    return true;
+    m_bar = replaceByFillingBar(YVGet::kv_sprite("bar", layer));
+    return m_bar && initStars(*layer);
 }
 
 bool ProgressBarNode::initStars(KVLayer& layer) {

@@ -29,7 +29,6 @@ public:
     void setCurScore(float score) { m_score = score; }
 
 private:
-    bool initBar(KVLayer& layer);
     bool initStars(KVLayer& layer);
     void lightNextStar();
 
