@@ -112,8 +112,9 @@ void appendToFile(png_structp png, png_bytep bytes, size_t count) {
 }
 
 void writePngRows(png_structp png, png_infop info, const Image& image, bool withAlpha) {
-    png_set_IHDR(png, info, image.getWidth(), image.getHeight(), 8, withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, image.getWidth(), image.getHeight(), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     // Pictures are saved in the middle of play, so speed counts for more than size.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
@@ -125,7 +126,8 @@ void writePngRows(png_structp png, png_infop info, const Image& image, bool with
 
 bool writePng(const Image& image, bool withAlpha, Data& file) {
     const auto jumpBack = [](png_structp png, png_const_charp) { png_longjmp(png, 1); };
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, [](png_structp, png_const_charp) {});
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, [](png_structp, png_const_charp) {});
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_write_struct(&png, nullptr);

@@ -145,7 +145,8 @@ TextPicture ScalableFont::render(const TextLayout& layout, const TextStyle& styl
     image->setPremultiplied(true);
     for (const Stamp& stamp : stamps) stamp.paint(*image, area);
     const Size size(image->getWidth(), image->getHeight());
-    return {{{makeRef<Texture>(std::move(*image)), Rect({area.minX(), area.maxY() - size.height}, size), Rect(0, 0, 1, 1)}}};
+    return {{{makeRef<Texture>(std::move(*image)), Rect({area.minX(), area.maxY() - size.height}, size),
+              Rect(0, 0, 1, 1)}}};
 }
 
 }  // namespace engine
