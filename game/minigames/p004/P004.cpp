@@ -134,7 +134,6 @@ void P004::enterStep() {
         case Step::Photos: break;
         case Step::PlacePhoto:
             addCaptureBtn();
-            m_studio->setVisible(false);
             m_stage->setVisible(true);
             return switchAnimation({"aniposter", kEntranceSound}, {}, [this] { stepTwo(); });
         case Step::Background: return switchAnimation(barIn("barIn01"), {}, openBar);

@@ -96,6 +96,7 @@ private:
     void sendThumbnail(Texture* photo);
     void changePhoto(KVSprite* thumbnail);
     void endPhotos();
+    void removeStudio();
 
     // What lies on the poster (P004Poster.cpp)
 

@@ -9,6 +9,7 @@
 #include "game/shell/kit/YVGet.h"
 #include "game/shell/kit/YVNode.h"
 #include "game/shell/kit/YVParticle.h"
+#include "game/shell/pages/Loading.h"
 
 namespace hollimo {
 namespace {
@@ -216,9 +217,17 @@ void P004::endPhotos() {
     stopTeach();
     hideCameraCase();
     m_camera->setEnabled(false);
-    m_role->stopAllAnimation();
     Common::sound.stop(kNarration);
+    removeStudio();
+}
+
+/// Like the dress-up board, it never comes back. The camera is kept for its count of photos.
+void P004::removeStudio() {
+    std::exchange(m_studio, nullptr)->removeFromParent();
+    m_roleLayer = nullptr;
+    m_role = nullptr;
     m_photoTexture = nullptr;
+    Loading::purgeCaches();
 }
 
 }  // namespace hollimo
