@@ -5,7 +5,7 @@
 #include "game/minigames/p005/ControlBoneSkeletonAnimation.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
 #include "tests/play/players/MagicShowPlayer.h"
-#include "tests/support/PlayThrough.h"
+#include "tests/support/TrialPage.h"
 
 using namespace hollimo;
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMagicShow = 5, kHouses = 8;
 
-struct MagicShow : PlayThrough, MagicShowPlayer {
+struct MagicShow : TrialPlayThrough, MagicShowPlayer {
     void enter(int performer) {
         ASSERT_TRUE(openPage(kMagicShow, performer));
         arrive();
@@ -186,6 +186,19 @@ TEST_F(MagicShow, TheLineWaitsAtItsDotAndFirefliesNeedAFinger) {
         EXPECT_TRUE(way.x < 0 ? Rect(100, 560, 150, 120).contains(middle) : Rect(1110, 60, 150, 140).contains(middle))
             << "the performer follows into the corner, and no further";
     }
+}
+
+TEST_F(MagicShow, PlaysToItsEndWithDamagedTrimmings) {
+    start();
+    for (const char* file : {"game/skeleton/p005/director/director.json", "game/skeleton/p005/bullet/bullet.json",
+                             "game/skeleton/common/finger.json", "game/P005_movie/connecter.png",
+                             "game/P005_movie/firefly.png", "game/common/teachMask.png", "particles/blink_draw.plist",
+                             "particles/dash_tail.plist", "particles/gemtail.plist", "particles/tower_blink.plist"}) {
+        damage(file);
+    }
+    ASSERT_TRUE(openPage(kMagicShow, 2));
+    ASSERT_NO_FATAL_FAILURE(playToTheEnd());
+    expectFinish(2, 3);
 }
 
 /// The parameter is the number of steps that are played properly before a toddler takes over, and then leaves.

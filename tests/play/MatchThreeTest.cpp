@@ -10,7 +10,7 @@
 #include "game/shell/dialogs/GameFinishDialog.h"
 #include "game/shell/role/Role.h"
 #include "tests/play/players/MatchThreePlayer.h"
-#include "tests/support/PlayThrough.h"
+#include "tests/support/TrialPage.h"
 
 using namespace hollimo;
 
@@ -19,7 +19,7 @@ namespace {
 constexpr int kGemPage = 6;
 constexpr int kHousesPage = 8;
 
-struct MatchThree : PlayThrough, MatchThreePlayer {
+struct MatchThree : TrialPlayThrough, MatchThreePlayer {
     void open(int performer) {
         ASSERT_TRUE(openPage(kGemPage, performer));
         arrive();
@@ -248,6 +248,13 @@ TEST_F(MatchThree, AGemWearsTheSkinOfItsTypeAndPowerAndIdlesAfterLanding) {
         EXPECT_EQ(made->getShapeSke()->getSkinName(), pressed);
     }
     EXPECT_EQ(gem({0, 0})->getShapeSke()->getAnimationName(), "aniIdle");
+}
+
+TEST_F(MatchThree, LeadsHomeWhenTheGemsCannotBeShown) {
+    start();
+    damage("game/skeleton/p006/gem/skeleton.json");
+    ASSERT_TRUE(driver.gotoPage(kGemPage, 1));
+    EXPECT_TRUE(waitForPage(kHousesPage));
 }
 
 TEST_F(MatchThree, WithstandsAToddlerAndCanStillBeFinished) {

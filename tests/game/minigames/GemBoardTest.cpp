@@ -152,6 +152,13 @@ TEST(GemBoard, ABlastChargesABombWhichGoesOffLater) {
     EXPECT_FALSE(game.board.setOffPendingBomb());
 }
 
+TEST(GemBoard, ACrossChargesTheBombsInItsColumnBeforeThoseInItsRow) {
+    TextBoard game({". @", ". .", "a-b|. . @"});
+    game.swap({0, 0}, {0, 1});
+    EXPECT_EQ(game.board.setOffPendingBomb()->bomb, game.board.at({2, 1}));
+    EXPECT_EQ(game.board.setOffPendingBomb()->bomb, game.board.at({0, 4}));
+}
+
 TEST(GemBoard, ForgetsAChargedBombThatGoesBeforeItsTurn) {
     TextBoard game({". . . . @", ". . . . @", "a-a a . @"});
     game.board.markAllRuns();
