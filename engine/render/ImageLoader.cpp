@@ -1,5 +1,7 @@
 #include "engine/render/ImageLoader.h"
 
+#include "engine/core/Scheduler.h"
+
 namespace engine {
 
 ImageLoader& ImageLoader::instance() {
@@ -7,7 +9,12 @@ ImageLoader& ImageLoader::instance() {
     return loader;
 }
 
-void ImageLoader::enqueue(std::function<void()> job) {
+ImageLoader::ImageLoader() {
+    constexpr int kThreadCount = 4;
+    for (int i = 0; i < kThreadCount; ++i) m_threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+void ImageLoader::enqueue(std::function<Answer()> job) {
     const std::scoped_lock lock(m_mutex);
     m_jobs.push_back({std::move(job), {}});
     m_wake.notify_one();
@@ -20,8 +27,16 @@ void ImageLoader::work(const std::stop_token& stop) {
         if (stop.stop_requested()) return;
         const Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
+        const uint64_t turn = m_begunCount++;
+
         lock.unlock();
-        job.run();
+        Answer answer = job.run();
+        lock.lock();
+
+        m_nextTurn.wait(lock, [&] { return m_answeredCount == turn; });
+        Scheduler::instance().post(std::move(answer));
+        ++m_answeredCount;
+        m_nextTurn.notify_all();
     }
 }
 

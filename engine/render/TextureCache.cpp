@@ -3,7 +3,6 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Image.h"
 #include "engine/render/ImageLoader.h"
@@ -66,9 +65,8 @@ void TextureCache::addImageAsync(const std::string& file, LoadedCallback onLoade
     auto& waiting = m_state->requests[file];
     waiting.push_back({std::move(onLoaded), std::move(onFailed)});
     if (waiting.size() > 1) return;
-    ImageLoader::instance().enqueue([this, file] {
-        Scheduler::instance().post([this, file, texture = load(file, true)] { answerRequests(file, texture); });
-    });
+    ImageLoader::instance().enqueue(
+        [this, file] { return [this, file, texture = load(file, true)] { answerRequests(file, texture); }; });
 }
 
 void TextureCache::answerRequests(const std::string& file, Texture* texture) {

@@ -13,6 +13,7 @@
 #include "host/desktop/DesktopOptions.h"
 #include "host/desktop/HostOverlay.h"
 #include "host/services/GameFolders.h"
+#include "host/services/Memory.h"
 
 namespace host {
 namespace {
@@ -89,6 +90,7 @@ void DesktopHost::runFrames() {
         }
         director.runFrame();
         m_window.present();
+        trimHeapBetweenScenes();
         waitForNextFrame();
     }
 }

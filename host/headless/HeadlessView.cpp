@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "host/services/Memory.h"
 
 namespace host {
 
@@ -64,6 +65,7 @@ void HeadlessView::runFrame(bool paint) {
     engine::Clock::advance(kFrameSeconds);
     engine::Director::instance().runFrame(paint);
     if (paint) glFinish();
+    trimHeapBetweenScenes();
 }
 
 }  // namespace host

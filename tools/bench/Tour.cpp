@@ -49,27 +49,26 @@ void Tour::measurePage(GameNumber page, int paintEvery) {
 
 void Tour::measureRoundTrips() {
     constexpr int kTrips = 30;
-    constexpr int kPages = toInt(GameNumber::Dress);
-    // By then every page has been seen twice, and the driver has compiled all that they need.
-    constexpr int kSettledTrip = kTrips - 2 * kPages;
+    constexpr int kLap = toInt(GameNumber::Dress);
     if (!launch() || !furnishHouses()) return reportFailure("the game did not start");
 
-    double settledMegabytes = 0;
-    int settledNodes = 0;
-    for (int trip = 1; trip <= kTrips; ++trip) {
-        for (const GameNumber page : {GameNumber{1 + trip % kPages}, GameNumber::Houses}) {
+    // The GL driver lets go of old textures only while it paints.
+    setFrameRunner([frame = 0]() mutable { HeadlessView::runFrame(++frame % 10 == 0); });
+    std::vector<double> megabytes;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        for (const GameNumber page : {GameNumber{1 + trip % kLap}, GameNumber::Houses}) {
             if (!travelTo(page)) return reportFailure("a page did not come");
             wait(1);
-            m_driver.runFrames(1);
         }
-        if (trip != kSettledTrip) continue;
-        settledMegabytes = getResidentMegabytes();
-        settledNodes = Node::getAliveCount();
+        megabytes.push_back(getResidentMegabytes());
     }
+
+    // In the first lap the driver still compiles its shaders.
+    const double early = findPercentile({megabytes.begin() + kLap, megabytes.begin() + 2 * kLap}, 50);
+    const double late = findPercentile({megabytes.end() - kLap, megabytes.end()}, 50);
     reportBudget("peak resident memory, MB", getPeakResidentMegabytes(), kMostMegabytes);
-    reportBudget("growth after settling, MB", getResidentMegabytes() - settledMegabytes, 5,
-                 format("%.0f MB and %d nodes after trip %d, %.0f and %d after trip %d", settledMegabytes, settledNodes,
-                        kSettledTrip, getResidentMegabytes(), Node::getAliveCount(), kTrips));
+    reportBudget("growth over 30 round trips, MB", late - early, 5,
+                 format("%.0f MB in the second lap of the pages, %.0f in the last", early, late));
 }
 
 // Getting there

@@ -101,9 +101,11 @@ void P005::prepareFlowers() {
 }
 
 bool P005::createDarkCover() {
-    m_darkCover = create<RenderTexture>(getWinSize());
+    m_darkCover = create<RenderTexture>(
+        Size{std::ceil(getWinSize().width / kCoverCoarseness), std::ceil(getWinSize().height / kCoverCoarseness)});
     if (!m_darkCover) return false;
     m_darkCover->getSprite()->setAnchorPoint({0, 0});
+    m_darkCover->getSprite()->setScale(kCoverCoarseness);
     m_darkCover->setVisible(false);
     m_towerScene->replaceSubNode("cover", m_darkCover, false);
     return true;

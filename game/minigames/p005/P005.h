@@ -198,6 +198,9 @@ private:
     RefPtr<ControlBoneSkeletonAnimation> m_archer;
     /// Those that have yet to open.
     std::vector<RefPtr<KVSkeletonAnimation>> m_flowers;
+    /// The cover's pixels are this many times as large as the screen's. Its holes are soft, and at dawn each of them
+    /// is painted over all of it.
+    static constexpr float kCoverCoarseness = 2;
     RefPtr<RenderTexture> m_darkCover;
     RefPtr<KVSkeletonAnimation> m_loadedDot;
     RefPtr<Node> m_tipCircle;

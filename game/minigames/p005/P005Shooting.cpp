@@ -214,16 +214,16 @@ void P005::wakeFlower(KVSkeletonAnimation* flower) {
     auto* hole = create<Sprite>("game/common/teachMask.png");
     if (!hole) return;
     hole->setBlendFunc(kBlendErase);
-    hole->setPosition(flower->convertToWorldSpace(kBlossom));
+    hole->setPosition(flower->convertToWorldSpace(kBlossom) / kCoverCoarseness);
     hole->setScale(0);
     m_darkCover->addChild(hole);
     flower->setUserRef(hole);
-    growHole(hole, kHoleGrowthTime, kHalfOpenHoleScale);
+    growHole(hole, kHoleGrowthTime, kHalfOpenHoleScale / kCoverCoarseness);
 }
 
 void P005::openFlower(KVSkeletonAnimation* flower) {
     std::erase(m_flowers, flower);
-    growHole(dynamic_cast<Node*>(flower->getUserRef()), kHoleGrowthTime, kOpenHoleScale);
+    growHole(dynamic_cast<Node*>(flower->getUserRef()), kHoleGrowthTime, kOpenHoleScale / kCoverCoarseness);
     playThenLoop(flower, "aniMidtoopen", "aniIdle02");
 }
 
@@ -255,7 +255,7 @@ void P005::beginFinale() {
 
     if (ParticleSystem* blink = m_towerScene->getSubParticle("tower_blink")) blink->resetSystem();
     for (Node* hole : m_darkCover->getChildren()) {
-        if (hole != m_darkCover->getSprite()) growHole(hole, kDawnTime, kDawnScale);
+        if (hole != m_darkCover->getSprite()) growHole(hole, kDawnTime, kDawnScale / kCoverCoarseness);
     }
     m_darkCover->runAction(sequence(delay(kDawnTime), hide()));
     runActionDelay(kFinaleTime, [this] {
