@@ -17,12 +17,22 @@ namespace {
 constexpr std::array kTypeNames = {"bool", "int", "float", "string"};
 static_assert(kTypeNames.size() == std::variant_size_v<StoredValue>);
 
+/// The table may still be lacking at a flush, when the disk was full at the first start.
+constexpr const char* kBeginWriting =
+    "BEGIN EXCLUSIVE;"
+    "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;";
+
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 Statement prepare(sqlite3* database, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
     return {statement, &sqlite3_finalize};
+}
+
+bool lacksTable(sqlite3* database) {
+    const Statement select = prepare(database, "SELECT 1 FROM sqlite_master WHERE name = 'store'");
+    return select && sqlite3_step(select.get()) == SQLITE_DONE;
 }
 
 std::string readText(sqlite3_stmt* row, int column) {
@@ -82,7 +92,14 @@ StoreFile::StoreFile(std::string path) : m_path(std::move(path)) {}
 StoreFile::Status StoreFile::load(StoredValues& values) {
     StoredValues rows;
     int result = connect();
-    if (result == SQLITE_OK) result = readRows(rows);
+    if (result == SQLITE_FULL) {
+        // No reason to turn the child away: what was saved can be read, and a later flush may find room.
+        logError("Can't save %s: %s", m_path.c_str(), sqlite3_errstr(result));
+        execute("ROLLBACK");
+        result = lacksTable(m_database.get()) ? SQLITE_OK : readRows(rows);
+    } else if (result == SQLITE_OK) {
+        result = readRows(rows);
+    }
     if (result != SQLITE_OK) {
         // Of the other failures it is the host that tells the user.
         const auto log = classify(result) == Status::Damaged ? logWarning : logDebug;
@@ -102,14 +119,11 @@ int StoreFile::connect() {
 
     // The exclusive lock is what turns a second copy of the game away. With a write-ahead log a flush waits for the
     // disk once instead of three times. Writing the version finds a read-only file now instead of at the first flush.
-    return execute(
-        "PRAGMA locking_mode = EXCLUSIVE;"
-        "PRAGMA journal_mode = WAL;"
-        "PRAGMA synchronous = FULL;"
-        "BEGIN EXCLUSIVE;"
-        "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;"
-        "PRAGMA user_version = 1;"
-        "COMMIT;");
+    for (const char* step : {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA synchronous = FULL",
+                             "PRAGMA journal_mode = WAL", kBeginWriting, "PRAGMA user_version = 1"}) {
+        if (const int failure = execute(step); failure != SQLITE_OK) return failure;
+    }
+    return execute("COMMIT");
 }
 
 int StoreFile::readRows(StoredValues& values) {
@@ -126,7 +140,7 @@ int StoreFile::readRows(StoredValues& values) {
 }
 
 bool StoreFile::save(const StoredValues& values, const std::set<std::string>& keys) {
-    if (execute("BEGIN") == SQLITE_OK && writeRows(values, keys) && execute("COMMIT") == SQLITE_OK) return true;
+    if (execute(kBeginWriting) == SQLITE_OK && writeRows(values, keys) && execute("COMMIT") == SQLITE_OK) return true;
     logError("Can't save %s: %s", m_path.c_str(), sqlite3_errmsg(m_database.get()));
     execute("ROLLBACK");
     return false;

@@ -41,7 +41,8 @@ bool GameFolders::open(const std::string& assetsFolder, const std::string& dataF
 bool GameFolders::openResourcePack(const std::string& folder) {
     FileUtils::instance().setResourceRoot(folder);
     if (FileUtils::instance().isFileExist(kPackLandmark)) return true;
-    return fail("There is no resource pack in " + folder + ": bake it with scripts/play, or name one with --assets.");
+    return fail("There is no resource pack in " + folder + ", for it lacks " + kPackLandmark +
+                ": bake it with scripts/play, or name one with --assets.");
 }
 
 bool GameFolders::openDataFolder(const std::string& folder) {

@@ -18,7 +18,8 @@ void PlayThrough::start(Size screen, int seed) {
     if (const char* text = std::getenv("HOLLIMO_SEED")) seed = std::atoi(text);
     m_started = true;
     sitAt(driver);
-    ASSERT_TRUE(driver.start({.dataFolder = data.path(), .size = screen, .seed = seed})) << driver.getError();
+    ASSERT_TRUE(driver.start({.dataFolder = data.path(), .assetsFolder = assetsFolder, .size = screen, .seed = seed}))
+        << driver.getError();
 }
 
 bool PlayThrough::openPage(int page, int performer) {

@@ -25,6 +25,7 @@ protected:
     /// Plays in a process of its own, which then dies without any farewell. False when it has failed.
     static bool onAnEarlierDay(const std::function<void()>& play);
 
+    std::string assetsFolder = host::GameFolders::getDefaultAssetsFolder();
     TemporaryFolder data;
     host::Driver driver;
 

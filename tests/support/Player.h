@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,12 @@ public:
 
     virtual ~Player() = default;
 
+    template <class T>
+    static T& present(T* thing) {
+        if (!thing) throw std::runtime_error("the player reaches for something that isn't on the screen");
+        return *thing;
+    }
+
     /// Seats all players in front of this game.
     static void sitAt(host::Driver& driver) { s_driver = &driver; }
     /// Replaces how a frame passes, which is unpainted: for those who time frames or watch over them.
@@ -30,6 +37,8 @@ public:
     std::vector<Node*> findAll(std::string_view path, Node* below = nullptr) const;
     /// The first such node that is shown, or null.
     Node* find(std::string_view path, Node* below = nullptr) const;
+    /// The same, for what has to be there: throws when it isn't, as `centerOf` does for null.
+    Node& get(std::string_view path) const { return present(find(path)); }
     /// Every shown node of a class.
     template <class T>
     std::vector<T*> findAllOf(Node* below = nullptr) const {
@@ -41,7 +50,7 @@ public:
     }
     /// Whether it and all above it are visible.
     static bool isShown(const Node* node);
-    static Vec2 centerOf(const Node* node) { return node->getWorldBoundingBox().center(); }
+    static Vec2 centerOf(const Node* node) { return present(node).getWorldBoundingBox().center(); }
     /// Whether such a node is shown and would hear a finger.
     bool isTouchable(std::string_view path) const;
     /// The number of the page on the screen; 0 between pages.

@@ -15,9 +15,12 @@ struct HousePlayer : virtual Player {
     // Coming and going
 
     P032& page() const { return *findAllOf<P032>().at(0); }
+    bool isInTown() const {
+        return currentPage() == toInt(GameNumber::Houses) && !page().hasRoomWithStatus(RoomScaleStatus::Big) &&
+               page().getTouchOn();
+    }
     [[nodiscard]] bool waitForTown() {
-        return waitForPage(toInt(GameNumber::Houses)) &&
-               waitUntil([&] { return !page().hasRoomWithStatus(RoomScaleStatus::Big) && page().getTouchOn(); });
+        return waitUntil([&] { return isInTown(); }, 60);
     }
     [[nodiscard]] bool knock(int house) {
         if (!waitForTown()) return false;

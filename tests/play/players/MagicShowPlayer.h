@@ -74,8 +74,8 @@ struct MagicShowPlayer : virtual Player {
 
     /// Keeps the net at the height of the next firefly.
     void catchFireflies() {
-        const Node* performer = find("roleLayer/role");
-        const Node* carrier = find("carrier");
+        const Node* performer = &get("roleLayer/role");
+        const Node* carrier = &get("carrier");
         Vec2 finger{600, 200};
         down(finger);
         for (int frame = 1; progress() < 100; ++frame, frames()) {

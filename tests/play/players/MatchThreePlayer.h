@@ -20,7 +20,7 @@ struct MatchThreePlayer : virtual Player {
 
     ShapeSprite* gem(Cell cell) const { return static_cast<ShapeSprite*>(page->getBoard().at(cell)); }
     Vec2 placeOf(Cell cell) const {
-        return find("boardLayer")->convertToWorldSpace(P006::getShapeSpriteDstPosition(cell));
+        return get("boardLayer").convertToWorldSpace(P006::getShapeSpriteDstPosition(cell));
     }
     GemMove nextMove() const { return GemMove::find(page->getBoard()).value(); }
     void swap(Cell from, Cell to) { drag(placeOf(from), placeOf(to), 4); }

@@ -13,7 +13,7 @@ namespace hollimo {
 /// Dresses the giraffe as each photo asks, and votes.
 struct PhotoShowPlayer : virtual Player {
     P003& page() { return *findAllOf<P003>().at(0); }
-    std::string textOf(std::string_view path) { return dynamic_cast<Label&>(*find(path)).getString(); }
+    std::string textOf(std::string_view path) { return dynamic_cast<Label&>(get(path)).getString(); }
     size_t countPhotos() { return findAllOf<RenderTexture>().size(); }
     Node* findLastPhoto() { return countPhotos() > 0 ? findAllOf<RenderTexture>().back() : nullptr; }
 
@@ -33,7 +33,7 @@ struct PhotoShowPlayer : virtual Player {
 
     /// Puts a finger on the copy, first pushing aside whatever lies on it.
     Vec2 grab(KVSprite* copy) {
-        const Rect bar = find("Panel_12")->getWorldBoundingBox();
+        const Rect bar = get("Panel_12").getWorldBoundingBox();
         for (int pushed = 0; pushed < 20; ++pushed) {
             const Vec2 point = centerOf(copy);
             down(point);

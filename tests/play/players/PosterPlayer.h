@@ -88,7 +88,7 @@ struct PosterPlayer : virtual Player {
     /// Sweeps over the poster from the top, row by row, and lets go. Answers whether that has ended the scan.
     bool scan(int rows) {
         EXPECT_TRUE(waitFor("cover"));
-        const Rect area = find("02/haibao")->getWorldBoundingBox();
+        const Rect area = get("02/haibao").getWorldBoundingBox();
         const Vec2 lensToGrip = centerOf(find("adsorb_ point")) - centerOf(find("crash_point"));
         Vec2 finger = centerOf(find("adsorb_ point"));
         down(finger);

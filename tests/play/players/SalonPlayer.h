@@ -23,7 +23,9 @@ struct SalonPlayer : virtual Player {
 
     bool canGoOn() const { return page->getNextButton()->isEnabled(); }
     Vec2 crown() const { return role->getBoneWorldPosition("smp"); }
-    static Vec2 placeOf(const Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+    static Vec2 placeOf(const Node* node) {
+        return present(node).getParent()->convertToWorldSpace(node->getPosition());
+    }
 
     /// A photographer whose frame is fully there, or null.
     Node* readyPhotographer(bool withRequest = false) const {
@@ -35,7 +37,7 @@ struct SalonPlayer : virtual Player {
     }
     /// The pose in the photographer's bubble; 0 without one.
     int requestOf(Node* photographer) const {
-        const auto* icon = static_cast<KVSprite*>(find("request", photographer));
+        const auto* icon = static_cast<KVSprite*>(&present(find("request", photographer)));
         const std::string& file = icon->getSpriteFileName();
         return icon->getOpacity() > 0 ? file[file.size() - sizeof ".png"] - '0' : 0;
     }
@@ -65,7 +67,7 @@ struct SalonPlayer : virtual Player {
     /// Walks to so far beside a photographer and strikes the pose; false when the frame went first.
     bool pose(Node* photographer, int number, float beside = 0) {
         const auto offered = [&] { return find("poses") && find("poses")->getOpacity() == 255; };
-        tap({photographer->getPositionX() + beside, 300});
+        tap({present(photographer).getPositionX() + beside, 300});
         wait(0.3F);
         if (!waitUntil(offered, 2)) return false;
         tap(centerOf(find("poses")->getChildByTag(number)));
