@@ -10,13 +10,13 @@ RefPtr<KVSkeletonData> load(const std::string& json, const std::string& atlasFil
     std::string error;
     const RefPtr<skeletal::Atlas> atlas = skeletal::Atlas::load(atlasFile, error);
     if (!atlas) {
-        logDebug("create spine atlas failed: %s, %s", json.c_str(), atlasFile.c_str());
+        logError("create spine atlas failed: %s, %s", json.c_str(), atlasFile.c_str());
         return nullptr;
     }
     skeletal::SkeletonReader reader(*atlas);
     const RefPtr<skeletal::SkeletonData> data = reader.readFile(json);
     if (!data) {
-        logDebug("create spine read skeleton data file error: %s, %s, %s", reader.getError().c_str(), json.c_str(),
+        logError("create spine read skeleton data file error: %s, %s, %s", reader.getError().c_str(), json.c_str(),
                  atlasFile.c_str());
         logDebug("create spine data failed: %s, %s", json.c_str(), atlasFile.c_str());
         return nullptr;
