@@ -76,9 +76,6 @@ class Track:
     def pop_in(self, seconds=0.35):
         return self.set(zoom=0).to(seconds, "backOut", zoom=1)
 
-    def pop_out(self, seconds=0.25):
-        return self.set(zoom=1).to(seconds, "backIn", zoom=0)
-
     def fade_in(self, seconds=0.3):
         return self.set(alpha=0).to(seconds, alpha=255)
 

@@ -17,8 +17,6 @@ HEART = _texture("heart", heart(0, 0, 29, WHITE).lit())
 PUFF = _texture("puff", scallop(0, 0, 24, 7, WHITE).shaded(5))
 CONFETTI = _texture("confetti", path("M-24 -14Q0 -4 22 -16L25 10Q0 22 -22 12Z", WHITE).shaded(5))
 STREAMER = _texture("streamer", curve([(-10, -26), (9, -14), (-9, 0), (9, 14), (-8, 26)], WHITE, 8))
-DROP = _texture("drop", path("M0 -29C8 -12 19 -2 19 11A19 19 0 0 1 -19 11C-19 -2 -8 -12 0 -29Z", WHITE).shaded(5))
-NOTE = _texture("note", ellipse(-8, 18, 13, 10, WHITE), stroke("M2 17V-26Q8 -14 19 -9", WHITE, 6))
 BUBBLE = _texture("bubble", circle(0, 0, 29, radial((0.5, SKY.pale.alpha(0.15)), (1, SKY.light.alpha(0.75)))),
                   ring(0, 0, 29, WHITE, 2.5), arc(0, 0, 20, -70, -25, WHITE, 5))
 

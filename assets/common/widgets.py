@@ -95,13 +95,6 @@ def ribbon(width=420, height=84, color=ROSE):
     return (tail + fold).mirrored() + box(0, 0, width, height, color, 14).shaded(8)
 
 
-def speech_bubble(width, height, color=WHITE, tail=-0.25):
-    """`tail` says where the tip lies below the lower edge, as a share of the width from the middle."""
-    x, bottom = tail * width, height / 2
-    tip = polygon([(x - 20, bottom - 16), (x + 26, bottom - 16), (x + tail * 60, bottom + 36)], color, 6)
-    return (box(0, 0, width, height, color, min(48, height / 2)) + tip).shaded(6)
-
-
 def headline(words, size=72, color=ROSE):
     """Lettering on a white border, lifted off the page."""
     return text(words, 0, 0, size, color, WHITE, weight=0.035).shadowed(0, size * 0.07)

@@ -58,5 +58,5 @@ def bake_star():
     rig.bake()
 
 
-GIFT_BOX = bake_gift_box()
+bake_gift_box()
 bake_star()

@@ -103,6 +103,6 @@ def light_dot():
 
 
 CLAPPERBOARD = clapperboard()
-FIREFLY = picture(f"{FOLDER}/firefly.png", (96, 108), firefly().scale(1.1), centred=True)
+picture(f"{FOLDER}/firefly.png", (96, 108), firefly().scale(1.1), centred=True)
 FLOWER = magic_flower()
 light_dot()
