@@ -34,10 +34,6 @@ void Clock::simulate(int64_t wallMilliseconds) {
     s_simulated = true;
 }
 
-bool Clock::isSimulated() {
-    return s_simulated;
-}
-
 void Clock::advance(double seconds) {
     s_simulatedSeconds += seconds;
 }

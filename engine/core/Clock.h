@@ -15,7 +15,6 @@ public:
 
     /// From now on time stands at this wall time and moves only by `advance`.
     static void simulate(int64_t wallMilliseconds);
-    static bool isSimulated();
     static void advance(double seconds);
 };
 

@@ -42,7 +42,7 @@ inline constexpr Color3B kBlack{0, 0, 0};
 
 /// The nearest byte to a channel value on the scale of 0 to 255; what is no number gives 0.
 constexpr uint8_t toByte(float value) {
-    return value >= 255 ? 255 : value > 0 ? static_cast<uint8_t>(value + 0.5F) : 0;
+    return value >= 255 ? 255 : value > 0 ? static_cast<uint8_t>(value + 0.5F) : 0;  // NOLINT(*-incorrect-roundings)
 }
 
 constexpr Color4B withAlpha(Color3B color, uint8_t alpha = 255) {

@@ -14,7 +14,7 @@ public:
     Ref() = default;
     /// A copy is an object of its own, which nobody holds yet.
     Ref(const Ref&) {}
-    Ref& operator=(const Ref&) { return *this; }
+    Ref& operator=(const Ref&) { return *this; }  // NOLINT(*-unhandled-self-assignment): nothing is assigned
     virtual ~Ref() = default;
 
     /// How many holders there are; caches drop what only they hold.

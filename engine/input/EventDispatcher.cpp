@@ -52,13 +52,6 @@ void EventDispatcher::removeListenersOf(const Node* node) {
     if (node) removeIf([node](const EventListener& listener) { return listener.m_node == node; });
 }
 
-void EventDispatcher::removeCustomListeners(const std::string& name) {
-    removeIf([&name](const EventListener& listener) {
-        const auto* custom = dynamic_cast<const CustomListener*>(&listener);
-        return custom && custom->name == name;
-    });
-}
-
 void EventDispatcher::removeIf(const std::function<bool(const EventListener&)>& condition) {
     std::erase_if(m_listeners, [&](EventListener* listener) {
         if (!condition(*listener)) return false;

@@ -27,7 +27,6 @@ public:
     CustomListener* addCustomListener(std::string name, CustomListener::Handler handler, Node* node = nullptr);
     void removeListener(EventListener* listener);
     void removeListenersOf(const Node* node);
-    void removeCustomListeners(const std::string& name);
     /// Whether a touch listener of this node would hear a finger now.
     bool hearsTouches(const Node* node) const;
 

@@ -53,7 +53,8 @@ std::vector<std::string> candidatesFor(const std::string& name) {
     const std::lock_guard lock(known.mutex);
     std::vector<std::string> paths;
     for (const std::string& folder : known.searchPaths) {
-        paths.push_back((folder.starts_with('/') ? folder : known.resourceRoot + folder) + name);
+        const std::string fullFolder = folder.starts_with('/') ? folder : known.resourceRoot + folder;
+        paths.push_back(fullFolder + name);
     }
     paths.push_back(known.resourceRoot + name);
     return paths;

@@ -135,12 +135,6 @@ std::vector<float> Json::asFloats() const {
     return numbers;
 }
 
-std::vector<int> Json::asInts() const {
-    std::vector<int> numbers(size());
-    std::ranges::transform(m_items, numbers.begin(), [](const Json& item) { return item.asInt(); });
-    return numbers;
-}
-
 const Json& Json::at(std::size_t index) const {
     return index < size() ? m_items[index] : absentItem();
 }

@@ -48,7 +48,6 @@ public:
     bool asBool(bool fallback = false) const;
     /// The items of an array as numbers.
     std::vector<float> asFloats() const;
-    std::vector<int> asInts() const;
 
     // The items of an array or an object, in the document's order.
 

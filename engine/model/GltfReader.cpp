@@ -73,7 +73,7 @@ bool GltfReader::readAccessor(int index, size_t width, std::vector<T>& items) {
 
     items.resize(accessor->count);
     for (size_t i = 0; i < items.size(); ++i) {
-        std::array<float, sizeof(T) / sizeof(float)> numbers{};
+        std::array<float, sizeof(T) / sizeof(float)> numbers{};  // NOLINT(*-sizeof-expression): T may be float
         for (size_t j = 0; j < width; ++j) {
             numbers[j] = readComponent(&view[accessor->byteOffset + i * stride + j * componentSize], *accessor);
             if (!std::isfinite(numbers[j])) return fail("an accessor holds what is no number");

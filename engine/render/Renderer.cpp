@@ -185,7 +185,7 @@ void Renderer::clear(Color4F color) {
 
 void Renderer::beginScope(Scope scope, std::function<void()> enter, float globalZ) {
     m_queue->beginGroup(globalZ, scope.painting ? std::move(enter) : nullptr);
-    m_scopes.push_back(std::move(scope));
+    m_scopes.push_back(scope);
 }
 
 void Renderer::endScope() {

@@ -59,10 +59,6 @@ void NineSliceSprite::setGray(bool gray) {
     setProgram(gray ? getStandardProgram(StandardProgram::Gray) : nullptr);
 }
 
-bool NineSliceSprite::isGray() const {
-    return getProgram() && getProgram() == getStandardProgram(StandardProgram::Gray);
-}
-
 BlendFunc NineSliceSprite::getBlendFunc() const {
     return m_blend.value_or(m_frame ? getTexture()->getBlendFunc() : kBlendPremultiplied);
 }

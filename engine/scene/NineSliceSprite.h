@@ -36,7 +36,6 @@ public:
 
     /// Draws in shades of grey, by replacing the program.
     void setGray(bool gray);
-    bool isGray() const;
 
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
     BlendFunc getBlendFunc() const;

@@ -171,6 +171,7 @@ void KVCanvas::computeBezierCurveKeyPoint(std::span<const Vec2> points, std::vec
     out.push_back(points.back());
 }
 
+// NOLINTNEXTLINE(*-unnecessary-value-param): the copy outlives a callback that replaces itself
 void KVCanvas::notify(DrawCallback callback, const Touch& touch) {
     if (callback) callback(this, touch);
 }

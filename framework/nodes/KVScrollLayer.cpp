@@ -196,7 +196,8 @@ float KVScrollLayer::fling(float delta, int64_t elapsed) {
     // The strip goes on for as many lengths of the swipe as fit into this time, whole ones only.
     constexpr int64_t kCoastTime = 200;
     constexpr float kOvershoot = 50;
-    const float target = along(getPosition()) + static_cast<float>(kCoastTime / elapsed) * delta;
+    const int64_t lengths = kCoastTime / elapsed;
+    const float target = along(getPosition()) + static_cast<float>(lengths) * delta;
     const float destination = nearestInRange(target);
 
     TimedAction* glide = eased(Ease::SineOut, moveTo(0.3F, positionAt(destination)));

@@ -100,6 +100,7 @@ std::string KVUtils::createFileNameSuffix(const std::string& prefix, int a, int 
 
 std::vector<std::string> KVUtils::createFileList(const std::string& prefix, int count, int first, int width) {
     std::vector<std::string> list;
+    list.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) list.push_back(createFileName(prefix, first + i, width));
     return list;
 }

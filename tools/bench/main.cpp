@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     int paintEvery = 4;
     const std::vector<Subject> subjects = listSubjects(paintEvery);
     std::vector<std::string> names;
+    names.reserve(subjects.size());
     for (const Subject& subject : subjects) names.push_back(subject.name);
 
     CLI::App options("Measures the game against its budgets. Run it on an idle machine.");

@@ -30,7 +30,7 @@ bool isInBlast(const Gem& source, Cell cell) {
 /// In the order in which they are hit, which is the order in which the bombs among them will go off.
 GemBoard::Gems reachedBy(const Gem& source, GemBoard::Gems gems) {
     std::erase_if(gems, [&](const Gem* gem) { return !isInBlast(source, gem->getCell()); });
-    std::ranges::stable_partition(gems, [&](const Gem* gem) {
+    std::stable_partition(gems.begin(), gems.end(), [&](const Gem* gem) {
         if (source.isHV()) return gem->getCol() == source.getCol();
         return !source.isAroundAddHV() || std::abs(gem->getRow() - source.getRow()) <= 1;
     });
