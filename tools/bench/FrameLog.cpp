@@ -30,6 +30,7 @@ double findMedian(const std::vector<double>& samples) {
 void FrameLog::Times::add(Duration duration) {
     real.push_back(duration.real);
     processor.push_back(duration.processor);
+    thread.push_back(duration.thread);
 }
 
 double FrameLog::Step::getLayers(std::vector<double> Times::*clock) const {
@@ -53,9 +54,14 @@ void FrameLog::report() const {
     if (m_steps.empty()) return reportFailure("the page was left within its first step");
     reportPainting();
     reportBudget("draw calls", m_mostDrawCalls, 100);
-    double update = 0;
-    for (const Step& step : m_steps) update = std::max(update, findMedian(step.unpainted.real));
-    reportBudget("update and scene walk, ms", update, 1);
+    const auto findLongestUpdate = [this](std::vector<double> Times::*clock) {
+        double longest = 0;
+        for (const Step& step : m_steps) longest = std::max(longest, findMedian(step.unpainted.*clock));
+        return longest;
+    };
+    // An unpainted frame still waits for the painting of render targets, which this budget leaves out.
+    reportBudget("update and scene walk, ms", findLongestUpdate(&Times::thread), 1,
+                 format("on the engine's thread; %.2f with its waiting", findLongestUpdate(&Times::real)));
 }
 
 void FrameLog::reportPainting() const {

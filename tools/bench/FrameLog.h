@@ -22,7 +22,7 @@ private:
     struct Times {
         void add(Duration duration);
 
-        std::vector<double> real, processor;
+        std::vector<double> real, processor, thread;
     };
 
     struct Step {

@@ -14,6 +14,11 @@ double readMilliseconds(clockid_t clock) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+Duration readClocks() {
+    return {readMilliseconds(CLOCK_MONOTONIC), readMilliseconds(CLOCK_PROCESS_CPUTIME_ID),
+            readMilliseconds(CLOCK_THREAD_CPUTIME_ID)};
+}
+
 double readMegabytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word && word != key;) {
@@ -26,10 +31,10 @@ double readMegabytes(const std::string& key) {
 }  // namespace
 
 Duration measure(const std::function<void()>& work) {
-    const Duration start{readMilliseconds(CLOCK_MONOTONIC), readMilliseconds(CLOCK_PROCESS_CPUTIME_ID)};
+    const Duration start = readClocks();
     work();
-    return {readMilliseconds(CLOCK_MONOTONIC) - start.real,
-            readMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - start.processor};
+    const Duration end = readClocks();
+    return {end.real - start.real, end.processor - start.processor, end.thread - start.thread};
 }
 
 double findPercentile(std::vector<double> samples, size_t percent) {

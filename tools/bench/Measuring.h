@@ -10,6 +10,8 @@ struct Duration {
     double real = 0;
     /// On all threads together. A busy machine changes this far less than the real time.
     double processor = 0;
+    /// The calling thread's share of that.
+    double thread = 0;
 };
 
 Duration measure(const std::function<void()>& work);

@@ -42,8 +42,9 @@ void Tour::measurePage(GameNumber page, int paintEvery) {
 
     if (testing::Test::HasFatalFailure()) reportFailure("the page was not played to its end");
     log.report();
-    reportBudget("preloading and building, ms", loading->real, 500,
-                 format("%.0f of processor time", loading->processor));
+    reportBudget(
+        "preloading and building, ms", loading->real, 500,
+        format("%.0f of processor time, %.0f of it on the engine's thread", loading->processor, loading->thread));
     reportBudget("peak resident memory, MB", getPeakResidentMegabytes(), kMostMegabytes);
 }
 
@@ -53,7 +54,7 @@ void Tour::measureRoundTrips() {
     if (!launch() || !furnishHouses()) return reportFailure("the game did not start");
 
     // The GL driver lets go of old textures only while it paints.
-    setFrameRunner([frame = 0]() mutable { HeadlessView::runFrame(++frame % 10 == 0); });
+    setFrameRunner([frame = 0]() mutable { HeadlessView::runFrame(++frame % 30 == 0); });
     std::vector<double> megabytes;
     for (int trip = 0; trip < kTrips; ++trip) {
         for (const GameNumber page : {GameNumber{1 + trip % kLap}, GameNumber::Houses}) {

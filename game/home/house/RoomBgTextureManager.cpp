@@ -61,12 +61,12 @@ void RoomBgTextureManager::makeTexture(const std::string& path) {
 }
 
 bool RoomBgTextureManager::showFile(const std::string& path) {
-    auto* picture = create<KVSprite>(path);
+    const RefPtr<KVSprite> picture = makeRef<KVSprite>(path);
     if (!picture) return false;
     // The file changes with every visit, so the cache mustn't answer for it.
     TextureCache::instance().removeTexture(picture->getTexture());
     picture->setPosition(picture->getContentSize().center());
-    paint({picture});
+    paint({picture.get()});
     return true;
 }
 
