@@ -194,7 +194,9 @@ void Player::hammer(int frameCount, int seed, bool mayLeave, const Condition& st
                 down(from, id);
             }
         }
-        if (mayLeave && oneIn(3000)) pressBack();
+        // In the town the key would end the game, and the hammering with it.
+        const auto isInTown = [&] { return find("house1") && !find("houseUI"); };
+        if (mayLeave && oneIn(3000) && !isInTown()) pressBack();
         if (mayLeave && oneIn(2000)) {
             Director::instance().enterBackground();
             s_driver->enterForeground(static_cast<int>(dice() % 120'000));
