@@ -47,7 +47,8 @@ void Loading::initJson01() {
 
 void Loading::showPoster() {
     KVSprite* picture = m_layout->getSubSprite("pic");
-    KVSprite* poster = picture && GameUtil::loadingAdsExist() ? create<KVSprite>(GameUtil::getLoadingAdsFile()) : nullptr;
+    KVSprite* poster =
+        picture && GameUtil::loadingAdsExist() ? create<KVSprite>(GameUtil::getLoadingAdsFile()) : nullptr;
     if (!poster) return;
 
     const Size size = picture->getContentSize();
