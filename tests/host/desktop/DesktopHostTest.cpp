@@ -97,7 +97,8 @@ TEST_F(Desktop, TheRealGameLeadsFromItsTitleIntoAHouse) {
     const auto isDimmedSky = AllOf(Field(&Color4B::r, Lt(70)), Field(&Color4B::b, AllOf(Gt(80), Lt(120))));
     const Matcher<Color4B> isBackButton = IsColor(255, 159, 61);
     startDisplay();
-    Process game(HOLLIMO_DESKTOP_GAME " --size 800x800");
+    // What SDL unloads as it quits looks leaked; the play-throughs check the game itself for leaks.
+    Process game("env ASAN_OPTIONS=detect_leaks=0 " HOLLIMO_DESKTOP_GAME " --size 800x800");
     ASSERT_TRUE(comesToShow(400, 104, isCurtain)) << "the title";
     ASSERT_TRUE(comesToShow(620, 102, isDimmedSky)) << "the hint";
 
