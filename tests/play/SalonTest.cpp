@@ -143,6 +143,22 @@ TEST_F(Salon, TheHoodMakesOneHairstyleAtATimeAndUndoTakesItOff) {
     EXPECT_TRUE(canGoOn());
 }
 
+TEST_F(Salon, AHairstyleWhoseWaitSignOutlastsTheStepStartsNothing) {
+    ASSERT_NO_FATAL_FAILURE(enter(4));
+    ASSERT_NO_FATAL_FAILURE(play(kUpToHairstyle));
+    ASSERT_TRUE(tap("style02/hairstyle"));
+    ASSERT_TRUE(waitUntil([&] { return role->getPlayingAnimationName() == "aniHappy01"; }));
+    wait(role->getAnimationDuration("aniHappy01") - 0.2F);
+    const Vec2 another = centerOf(find("style03/hairstyle"));
+    tap(another);
+    wait(0.2F);
+    ASSERT_NO_FATAL_FAILURE(goOn());
+    wait(0.6F);
+    tap(another);
+    wait(8);
+    EXPECT_EQ(role->getSkinName(), "fa006");
+}
+
 TEST_F(Salon, ManyGoodPhotosFillTheAlbumAndWinThreeStars) {
     ASSERT_NO_FATAL_FAILURE(enter(2));
     ASSERT_NO_FATAL_FAILURE(play(kUpToCatwalk));

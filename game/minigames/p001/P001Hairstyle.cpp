@@ -184,6 +184,8 @@ void P001::nextCallback3() {
     part<KVLayer>("01")->setEnabled(false, true);
     hideNextButton();
     disableBackButton(true);
+    // A wait sign that is still blinking will enable its item again.
+    m_toolReady = false;
     m_canNext = false;
     m_nextStep = &P001::nextCallback4;
 
