@@ -6,8 +6,12 @@ using namespace hollimo;
 
 namespace {
 
-constexpr int kSeeds = 100;
-constexpr int kFramesPerPage = 2500;
+constexpr int kSeeds = 40;
+
+/// In a house the monkey soon hits an invitation, so frames there cost a journey every few seconds.
+constexpr int shareOf(int page) {
+    return page == toInt(GameNumber::Houses) ? 2400 : 6800;
+}
 
 /// Each seed hammers each of the eight pages for its share: two million frames in all.
 struct LongMonkey : PlayThrough, testing::WithParamInterface<int> {};
@@ -23,8 +27,8 @@ TEST_P(LongMonkey, BreaksNothingOnAnyPage) {
 
     std::string figures;
     for (int page = toInt(GameNumber::HairSalon); page <= toInt(GameNumber::Houses); ++page) {
-        while (countOn(page) < kFramesPerPage) {
-            ASSERT_NO_FATAL_FAILURE(monkey.maul(GameNumber{page}, kFramesPerPage - countOn(page)));
+        while (countOn(page) < shareOf(page)) {
+            ASSERT_NO_FATAL_FAILURE(monkey.maul(GameNumber{page}, shareOf(page) - countOn(page)));
         }
         figures += engine::format(" %d", countOn(page));
     }

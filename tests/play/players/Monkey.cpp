@@ -73,7 +73,7 @@ void Monkey::maul(GameNumber page, int frameLimit) {
     const WeakPtr<Node> visited = findAllOf<PBase>().at(0);
 
     attempt(roll(lengthOf(page)), [&] { playWell(page, house); });
-    hammerPage(frameLimit, roll(4) == 0);
+    hammerPage(frameLimit, roll(3) == 0);
     ASSERT_TRUE(findWayHome()) << "a dead end on page " << currentPage();
     EXPECT_TRUE(page == GameNumber::Houses || !visited) << "page " << toInt(page) << " was never freed";
 }
@@ -92,7 +92,7 @@ void Monkey::hammerPage(int frameLimit, bool mayLeave) {
     const std::vector<PBase*> pages = findAllOf<PBase>();
     const WeakPtr<Node> back = mayLeave || pages.empty() ? nullptr : pages[0]->getBackButton();
     if (back) back->setVisible(false);
-    hammer(frameLimit, static_cast<int>(m_dice()), true, [&] {
+    hammer(frameLimit, static_cast<int>(m_dice()), mayLeave, [&] {
         ++m_hammeredFrames[currentPage()];
         return currentPage() != page && currentPage() != 0;
     });
