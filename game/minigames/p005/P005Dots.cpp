@@ -31,14 +31,30 @@ void playNoteOfDot(size_t number) {
     Common::sound.play(format("P005:point_%02zu", number));
 }
 
+/// A canvas is as large as the screen and nearly all clear, so only the part that has been drawn on is painted.
+void showOnly(KVCanvas* canvas, const Rect& part) {
+    Sprite* picture = canvas->getCanvasSprite();
+    picture->initWithTexture(picture->getTexture(), part, false);
+    picture->setPosition(part.center() - canvas->getContentSize().center());
+}
+
 void wipe(KVCanvas* canvas) {
     canvas->clear(0, 0, 0, 0);
+    showOnly(canvas, {});
 }
 
 void drawLine(KVCanvas* canvas, Vec2 from, Vec2 to) {
     canvas->beginDraw();
     canvas->drawLine(from, to);
     canvas->endDraw();
+
+    constexpr float kPenReach = 16;
+    const auto around = [](Vec2 point) {
+        return Rect(std::round(point.x) - kPenReach, std::round(point.y) - kPenReach, 2 * kPenReach, 2 * kPenReach);
+    };
+    const Rect line = around(from).united(around(to)), earlier = canvas->getCanvasSprite()->getTextureRect();
+    const Rect drawn = earlier.size.isEmpty() ? line : line.united(earlier);
+    showOnly(canvas, drawn.intersection({{0, 0}, canvas->getContentSize()}));
 }
 
 }  // namespace
@@ -108,6 +124,7 @@ KVCanvas* P005::addCanvas(int z) {
     auto* canvas = create<KVCanvas>(getWinSize().width, getWinSize().height);
     if (!canvas) return nullptr;
     canvas->setPen(create<KVPen>("game/P005_movie/connecter.png"));
+    wipe(canvas);
     getLayout()->addChild(canvas, z);
     return canvas;
 }
