@@ -6,8 +6,8 @@ namespace host {
 /// the picture, and by default the allocator either asks for it every time or hoards a heap for each thread.
 void shareOneHeap();
 
-/// To be called after each frame. When a new scene has come and much of the heap lies unused, gives that part back to
-/// the system: the gaps between what lives on would add up from page to page.
+/// To be called after each frame. When a new scene has come, gives the unused part of the heap back to the system:
+/// the gaps between what lives on would add up from page to page.
 void trimHeapBetweenScenes();
 
 }  // namespace host

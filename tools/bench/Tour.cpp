@@ -54,7 +54,7 @@ void Tour::measureRoundTrips() {
     if (!launch() || !furnishHouses()) return reportFailure("the game did not start");
 
     // The GL driver lets go of old textures only while it paints.
-    setFrameRunner([frame = 0]() mutable { HeadlessView::runFrame(++frame % 30 == 0); });
+    setFrameRunner([frame = 0]() mutable { HeadlessView::runFrame(++frame % 10 == 0); });
     std::vector<double> megabytes;
     for (int trip = 0; trip < kTrips; ++trip) {
         for (const GameNumber page : {GameNumber{1 + trip % kLap}, GameNumber::Houses}) {
