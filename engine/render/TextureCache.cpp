@@ -58,7 +58,8 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key) {
 }
 
 void TextureCache::addImageAsync(const std::string& file, LoadedCallback onLoaded, FailedCallback onFailed) {
-    if (Texture* known = getTextureForKey(file)) {
+    // A file that is on its way is answered in its turn, however fast the loader has been.
+    if (Texture* known = m_state->requests.contains(file) ? nullptr : getTextureForKey(file)) {
         if (onLoaded) onLoaded(known);
         return;
     }
