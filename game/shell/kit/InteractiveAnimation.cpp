@@ -160,9 +160,9 @@ int InteractiveAnimation::tip(Node* node, ZVAniTypeTip type, float wait, int rep
     constexpr Tag kTags[] = {kPulseTag,       kFadeBlinkTag,  kTextureBlinkTag,
                              kFadeInBlinkTag, kTurningTipTag, kTurningTipTag};
     KVBase* base = KVBase::convertToKVBase(node);
-    if (!base) return 0;
+    // Only a sprite has a picture to blink; anything else keeps the hint that it has.
+    if (!base || (type == ZVAniTypeTip::TextureBlink && !dynamic_cast<KVSprite*>(node))) return 0;
     stopTip(node);
-    if (type == ZVAniTypeTip::TextureBlink && !dynamic_cast<KVSprite*>(node)) return 0;
 
     const Tag tag = kTags[static_cast<int>(type)];
     if (repeats == 0) repeats = tag == kTurningTipTag ? 4 : 3;

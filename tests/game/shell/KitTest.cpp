@@ -2,6 +2,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/View.h"
+#include "framework/nodes/KVLayer.h"
 #include "framework/nodes/KVSprite.h"
 #include "game/shell/kit/GameCommonFunc.h"
 #include "game/shell/kit/InteractiveAnimation.h"
@@ -107,6 +108,12 @@ TEST_F(Kit, APresetReplacesItsOwnFamilyAndStoppingUndoesIt) {
     EXPECT_EQ(sprite->getRotation(), 0);
     EXPECT_EQ(sprite->getScale(), 2);
     EXPECT_EQ(InteractiveAnimation::tipRepeat(add(), ZVAniTypeTip::Pulse), 0);
+
+    auto* layer = add<KVLayer>();
+    InteractiveAnimation::tipRepeat(layer, ZVAniTypeTip::Pulse);
+    EXPECT_EQ(InteractiveAnimation::tipRepeat(layer, ZVAniTypeTip::TextureBlink), 0);
+    wait(0.15F);
+    EXPECT_GT(layer->getScale(), 1.05) << "a blink that can't be shown leaves the running hint alone";
 }
 
 TEST_F(Kit, HidingRemovesUnlessToldNotTo) {
