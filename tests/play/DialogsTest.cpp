@@ -5,6 +5,7 @@
 #include "game/data/GameUtil.h"
 #include "game/data/config/CommonTemplate.h"
 #include "game/data/progress/GameData.h"
+#include "game/home/bar/DScrollLayer.h"
 #include "game/shell/components/PopDialogComponent.h"
 #include "game/shell/dialogs/GameFinishDialog.h"
 #include "game/shell/dialogs/TestGameMenu.h"
@@ -231,6 +232,30 @@ TEST_F(PageMenuTest, TheDeveloperMenuClosesOrOpensAPage) {
     wait(1);
     ASSERT_TRUE(tap("QRTTest"));
     EXPECT_TRUE(waitForPage(10));
+}
+
+TEST_F(PageMenuTest, TheItemBarPageRollsItsBarInAndLaterBack) {
+    ASSERT_TRUE(openPage(toInt(GameNumber::YVTest)));
+    const DScrollLayer& bar = *findAllOf<DScrollLayer>().at(0);
+    const auto rolls = [&] {
+        const auto places = [&] {
+            std::vector<float> x;
+            for (const DScrollItem* item : bar.getItems()) x.push_back(item->getPositionX());
+            return x;
+        };
+        const std::vector<float> before = places();
+        frames(2);
+        return places() != before;
+    };
+    EXPECT_FALSE(rolls());
+    ASSERT_TRUE(waitUntil(rolls, 1.5F));
+    wait(0.6F);
+    EXPECT_FALSE(rolls()) << "the roll in takes half a second";
+    wait(7.6F);
+    EXPECT_FALSE(rolls());
+    ASSERT_TRUE(waitUntil(rolls, 1)) << "nine seconds after the roll in";
+    wait(1.1F);
+    EXPECT_FALSE(rolls()) << "the roll back takes a second";
 }
 
 TEST_F(PageMenuTest, OutlivesAToddler) {
