@@ -39,10 +39,12 @@ void IdeaNode::ideaEnd(int stars) {
     }
 }
 
+/// An outer bubble opens the show; either of the other two may follow it.
 void IdeaNode::endHandle() {
     auto& [left, middle, right] = m_ideas;
     m_showOrder = {&left, &right, &middle};
     if (tossCoin()) std::swap(m_showOrder[0], m_showOrder[1]);
+    if (tossCoin()) std::swap(m_showOrder[1], m_showOrder[2]);
     Common::sound.play(kEntrySound);
     playIdeaBox(0);
 }
