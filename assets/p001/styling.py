@@ -4,16 +4,15 @@ from baker import *
 from common.scenery import bulb, face, gold_star, scallop
 from common.widgets import panel, round_button
 from p001.room import FOLDER
-from performers.cast import NICO, POPPY
+from performers.cast import BOYS, CAST, GIRLS
 from performers.portraits import portrait
 
 MACHINE = f"{FOLDER}/hairmachine"
 TILE = (148, 148)
 PANEL_SIZE = (368, 620)
 
-# In the order of the game's hair tables; shown on a model who is none of the performers.
+# In the order of the game's hair tables.
 GIRLS_HAIR, BOYS_HAIR = (4, 7, 6, 9, 5, 8), (3, 6, 7, 4, 5, 8)
-MODEL = {"skin": PEACH.light, "hair": BROWN, "freckles": False}
 
 
 def hood():
@@ -49,13 +48,16 @@ UNDO = picture(f"{MACHINE}/revocation01.png", (96, 96), round_button("undo", ORA
 picture(f"{MACHINE}/revocation02.png", (96, 96), round_button("undo", ORANGE.shade, 86), centred=True)
 
 
-def samples(name, model, hair_numbers):
+def samples(who):
+    """Each hairstyle on the performer who will wear it, in the performer's own colour of hair."""
+    hair_numbers = BOYS_HAIR if who.is_boy else GIRLS_HAIR
     return [
-        picture(f"{MACHINE}/{name}{index:02d}.png", TILE,
-                portrait(model._replace(**MODEL), "happy", "smile", hair).fit(132, 126), centred=True)
+        picture(f"{MACHINE}/{who.skin_name}_{index:02d}.png", TILE,
+                portrait(who, "happy", "smile", hair).fit(132, 126), centred=True)
         for index, hair in enumerate(hair_numbers, 1)
     ]
 
 
-GIRLS_SAMPLES = samples("girl", POPPY, GIRLS_HAIR)
-BOYS_SAMPLES = samples("boy", NICO, BOYS_HAIR)
+SAMPLES = {who: samples(who) for who in CAST}
+# The layout shows the first girl's and the first boy's; the game puts in the performer's own.
+GIRLS_SAMPLES, BOYS_SAMPLES = SAMPLES[GIRLS[0]], SAMPLES[BOYS[0]]

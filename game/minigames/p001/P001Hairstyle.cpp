@@ -81,6 +81,9 @@ void P001::prepareHairstyles() {
         tile->removeChildByName("lock_icon");
         auto* item = tile->getChildByName<KVSprite>("hairstyle");
         if (!item || ++index >= std::ssize(m_hairTable)) continue;
+        // The layout shows each style on one performer; the child should see it on the one who will wear it.
+        item->loadSpriteTexture(format("game/P001_makeup/hairmachine/role%02d_%02d.png", m_role->getPerformer(), index),
+                                false);
         item->setTag(index);
         item->setEffectColorEnabled(false);
         item->setOnTouchAble(handler(&P001::onHairstyleTouchAble));

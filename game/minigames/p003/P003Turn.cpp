@@ -24,6 +24,13 @@ KVSprite* itemBehind(const KVSprite* copy) {
     return static_cast<KVSprite*>(copy->getUserRef());
 }
 
+/// A dozen items share the bar, so there each is shown no larger than this; in the hand it has its size in the photo.
+float scaleInBar(const Node* copy) {
+    constexpr float kLongestSide = 128;
+    const Size size = copy->getContentSize();
+    return std::min(1.0F, kLongestSide / std::max({size.width, size.height, 1.0F}));
+}
+
 bool covers(const Node* node, Vec2 pointInNode) {
     return Rect({}, node->getContentSize()).contains(pointInNode);
 }
@@ -72,6 +79,8 @@ void P003::offer(KVSprite* item, float wait) {
 
     copy->setSavedPosition(randomPosPropBarPanel());
     copy->setPosition(m_startPosition);
+    copy->setSavedScale(scaleInBar(copy));
+    copy->setScale(copy->getSavedScale());
     copy->setOpacity(255);
     copy->setVisible(true);
     copy->setRotation(static_cast<float>(randomBetween(-kMostTilt, kMostTilt)));
@@ -175,7 +184,7 @@ bool P003::onItemTouchAble(Node* node, KVTouchEvent* event) {
 
     copy->setLocalZOrder(kDraggedZ);
     copy->saveCurrentPosition();
-    copy->runAction(moveTo(0.1F, event->position));
+    copy->runAction(spawn(moveTo(0.1F, event->position), scaleTo(0.1F, 1)));
     Common::sound.play("common:009");
     return true;
 }
@@ -200,8 +209,8 @@ void P003::snapIntoPlace(KVSprite* copy, Vec2 place) {
     copy->cancelThisTouch();
     copy->setEnabled(false);
     copy->stopAllActions();
-    copy->runAction(
-        sequence(spawn(moveTo(kSnapTime, place), rotateTo(kSnapTime, 0)), call([this, copy] { finishPlacing(copy); })));
+    copy->runAction(sequence(spawn(moveTo(kSnapTime, place), rotateTo(kSnapTime, 0), scaleTo(kSnapTime, 1)),
+                             call([this, copy] { finishPlacing(copy); })));
 }
 
 void P003::finishPlacing(KVSprite* copy) {
@@ -225,6 +234,7 @@ void P003::onItemTouchEnd(Node* node, KVTouchEvent* /*event*/) {
     auto* copy = static_cast<KVSprite*>(node);
     copy->stopAllActions();
     copy->setLocalZOrder(kRestingZ);
+    copy->restoreSavedScale(0.1F);
     if (covers(m_barPanel, copy->getPosition())) {
         copy->saveCurrentPosition();
     } else {
