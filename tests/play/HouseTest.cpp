@@ -279,6 +279,22 @@ TEST_F(House, APropKeepsItsSizeWhenTouchedStaysInsideAndFliesBackWhenThrownAtThe
     EXPECT_LT(prop(1)->getPosition().distance(rest), 0.1F);
 }
 
+TEST_F(House, OnANarrowScreenWhatIsDraggedStaysInSight) {
+    launch(kSquareScreen);
+    const Rect screen = View::instance().getVisibleRect();
+    own(3, ItemType::Prop, {1});
+    ASSERT_TRUE(enter(3));
+    ASSERT_TRUE(pullOut(ItemType::Prop, 1, {800, 400}));
+    drag({800, 400}, {screen.maxX() - 2, 400});
+    EXPECT_NEAR(prop(1)->getMaxWPos().x, screen.maxX(), 0.1);
+
+    const Vec2 waist = centerOf(performer());
+    drag(waist, {screen.minX() + 2, waist.y});
+    look("at-the-edge");
+    EXPECT_THAT(performer()->getWorldBoundingBox().minX(), AllOf(Ge(screen.minX() - 0.5), Lt(screen.minX() + 20)))
+        << "even as she breathes";
+}
+
 TEST_F(House, TheSoundBoxPlaysUntilItIsTappedAgainOrTheHouseIsLeft) {
     constexpr Vec2 kPlace{800, 300};
     launch();

@@ -179,8 +179,11 @@ private:
     /// One item or prop at a time may be handled. False while another is, or the house isn't open for play.
     bool takeControlTouch(Node* node);
     bool isOverHouseUi(const KVTouchEvent* event) const;
-    /// Puts the node `distance` away from the finger, but not beyond the walls or the ceiling.
+    /// Puts the node `distance` away from the finger, but not beyond the walls or the ceiling, as far as they are on
+    /// the screen.
     void dragInside(Node* node, const KVTouchEvent* event, Vec2 distance, Floor floor) const;
+    /// The part of the house on the screen, in its own space.
+    Rect getShownArea() const;
 
     int m_index = 0;
     P032* m_page = nullptr;

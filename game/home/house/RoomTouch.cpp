@@ -1,4 +1,5 @@
 // The props and the performer under a finger.
+#include "engine/scene/View.h"
 #include "game/home/bar/DScrollDragManager.h"
 #include "game/home/bar/DScrollLayer.h"
 #include "game/home/house/Room.h"
@@ -34,11 +35,23 @@ bool Room::isOverHouseUi(const KVTouchEvent* event) const {
 void Room::dragInside(Node* node, const KVTouchEvent* event, Vec2 distance, Floor floor) const {
     node->setPosition(YVNode::touch_Pos(node, &event->touch) - distance);
 
-    const Vec2 low = convertToNodeSpace(YVNode::get_lim_world_pos(node, false));
-    const Vec2 beyond = convertToNodeSpace(YVNode::get_lim_world_pos(node, true)) - getContentSize().toVec2();
+    const Rect shown = getShownArea();
+    const Vec2 low = convertToNodeSpace(YVNode::get_lim_world_pos(node, false)) - shown.origin;
+    const Vec2 beyond = convertToNodeSpace(YVNode::get_lim_world_pos(node, true)) - shown.origin - shown.size.toVec2();
     const float dx = low.x < 0 ? -low.x : -std::max(beyond.x, 0.F);
     const float dy = floor == Floor::Solid && low.y < 0 ? -low.y : -std::max(beyond.y, 0.F);
     YVNode::pos_offset(node, dx, dy);
+}
+
+Rect Room::getShownArea() const {
+    // A screen narrower than the house shows only its middle; what is dropped beyond that would be lost from sight.
+    const Rect screen = View::instance().getVisibleRect();
+    const Vec2 low = convertToNodeSpace(screen.origin);
+    const Vec2 high = convertToNodeSpace({screen.maxX(), screen.maxY()});
+    const Vec2 house = getContentSize().toVec2();
+    const Vec2 from{std::clamp(low.x, 0.F, house.x), std::clamp(low.y, 0.F, house.y)};
+    const Vec2 to{std::clamp(high.x, from.x, house.x), std::clamp(high.y, from.y, house.y)};
+    return {from, Size(to.x - from.x, to.y - from.y)};
 }
 
 // Props
