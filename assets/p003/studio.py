@@ -10,7 +10,7 @@ FLOOR = 640
 PHOTO_AT = (598, 352)
 PILES = ((262, 236), (262, 404), (262, 572))
 BOARD_AT, BOARD = (1018, 428), (346, 640)
-ITEM_AREA = (200, 500)  # Where the middles of the items may lie, which the game shows at most 128 px across there.
+ITEM_AREA = (200, 500)  # Where the middles of the items may lie, which the game shows at most 116 px across there.
 
 
 def flipped(x, y):

@@ -178,6 +178,8 @@ TEST_F(PhotoShow, WhenEveryItemHasBeenPhotographedTheVoteShowsOneOfThosePhotos) 
         photos.insert(std::exchange(placed, {}));
     }
     EXPECT_EQ(countPhotos(), 9U) << "the piles stop growing";
+    wait(1);
+    look("late-bar");
 
     ASSERT_TRUE(waitForPair());
     const bool isLeftKnown = photos.contains(findItemsIn("voteLayerL"));

@@ -26,7 +26,7 @@ KVSprite* itemBehind(const KVSprite* copy) {
 
 /// A dozen items share the bar, so there each is shown no larger than this; in the hand it has its size in the photo.
 float scaleInBar(const Node* copy) {
-    constexpr float kLongestSide = 128;
+    constexpr float kLongestSide = 116;
     const Size size = copy->getContentSize();
     return std::min(1.0F, kLongestSide / std::max({size.width, size.height, 1.0F}));
 }
