@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,10 +88,39 @@ bool writeAll(int file, Bytes data) {
     return ::fdatasync(file) == 0;
 }
 
-/// Beside the file, since a rename can't cross file systems, and unlike that of any other writer at work.
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+/// Beside the file, since a rename can't cross file systems, and unlike that of any other writer at work. Hidden, so
+/// that no listing takes it for a file; the writer's process id in it tells whether that writer is still alive.
 std::string temporaryNameFor(const std::string& path) {
     static std::atomic<unsigned> s_count = 0;
-    return path + "." + std::to_string(::getpid()) + "-" + std::to_string(++s_count) + ".tmp";
+    const std::size_t nameAt = path.rfind('/') + 1;  // 0 when there is no slash
+    return path.substr(0, nameAt) + "." + path.substr(nameAt) + "." + std::to_string(::getpid()) + "-" +
+           std::to_string(++s_count) + std::string(kTemporaryEnding);
+}
+
+/// The process that wrote a temporary, from ".NAME.PID-COUNT.tmp"; 0 for any other name.
+pid_t writerOf(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kTemporaryEnding)) return 0;
+    name.remove_suffix(kTemporaryEnding.size());
+    const std::size_t dash = name.rfind('-'), dot = name.rfind('.', dash);
+    if (dash == std::string_view::npos || dot == std::string_view::npos) return 0;
+    pid_t writer = 0;
+    const std::string_view digits = name.substr(dot + 1, dash - dot - 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    return error == std::errc() && end == digits.data() + digits.size() ? writer : 0;
+}
+
+/// A process killed in the middle of a write leaves its temporary behind; the next write in that folder removes it,
+/// so that they can't pile up.
+void removeStaleTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const pid_t writer = writerOf(entry->path().filename().native());
+        const bool isGone = writer > 0 && writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+        if (isGone) ::unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace
@@ -185,6 +216,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 bool FileUtils::writeDataToFile(Bytes data, const std::string& path) {
+    removeStaleTemporaries(getFolderOf(path).empty() ? "." : getFolderOf(path));
     const std::string temporary = temporaryNameFor(path);
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
     const bool written = file >= 0 && writeAll(file, data) && std::rename(temporary.c_str(), path.c_str()) == 0;

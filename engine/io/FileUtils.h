@@ -50,6 +50,7 @@ public:
     // Writing, by full path. A failure gives false and one log line.
 
     /// Writes under a temporary name and renames, so that the file is whole or as it was. Its folder must exist.
+    /// Temporaries left in it by a writer that was killed halfway are removed; no listing shows them.
     static bool writeDataToFile(Bytes data, const std::string& path);
     /// Makes every missing folder along the path, with mode 0755.
     static bool createDirectory(const std::string& path);

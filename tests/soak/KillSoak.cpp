@@ -78,18 +78,23 @@ struct Kills : PlayThrough, testing::WithParamInterface<int> {
         close(watch.fd);
     }
 
-    int checkFiles() const {
-        int pictures = 0;
+    int checkFiles() {
+        int pictures = 0, temporaries = 0;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.path())) {
             const fs::path& path = entry.path();
             EXPECT_THAT(path.filename().string(), testing::Not(testing::HasSubstr("damaged")));
+            temporaries += path.extension() == ".tmp";
             if (path.extension() != ".png" && path.extension() != ".jpg") continue;
             EXPECT_TRUE(makeRef<Image>(path.string())) << path;
             ++pictures;
         }
+        // The next write in its folder removes a temporary that a kill left.
+        EXPECT_LE(temporaries, 2);
+        mostTemporaries = std::max(mostTemporaries, temporaries);
         return pictures;
     }
 
+    int mostTemporaries = 0;
     /// Shared with the processes that play.
     Progress& seen =
         *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
@@ -117,8 +122,8 @@ TEST_P(Kills, LoseNothingThatWasFlushed) {
         pictures += checkFiles();
     }
     playUntilKilled(-1);
-    std::printf("figure: %d kills, %d pictures read; kept %d plays, %d items, %d stars\n", kKillsPerSeed, pictures,
-                seen.plays, seen.items, seen.stars);
+    std::printf("figure: %d kills, %d pictures read, at most %d temporaries left; kept %d plays, %d items, %d stars\n",
+                kKillsPerSeed, pictures, mostTemporaries, seen.plays, seen.items, seen.stars);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Kills, testing::Range(0, kSeeds));

@@ -1,8 +1,11 @@
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Missing.h"
 #include "engine/io/FileUtils.h"
@@ -64,6 +67,31 @@ TEST_F(FileUtilsTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(files.getStringFromFile(path), "old");
     EXPECT_THAT(FileUtils::listFiles(root.path()), ElementsAre("poster.png"));
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("poster.png")));
+}
+
+TEST_F(FileUtilsTest, AWriterKilledHalfwayLeavesNothingThatLastsOrIsListed) {
+    const std::string path = root.write("poster.png", "old");
+    for (int kill = 0; kill < 2; ++kill) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            // Past this size the kernel kills the writer in the middle of its write.
+            const rlimit tiny{10, 10};
+            std::signal(SIGXFSZ, SIG_DFL);
+            setrlimit(RLIMIT_FSIZE, &tiny);
+            FileUtils::writeDataToFile(Data(100, 'x'), path);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    }
+    EXPECT_EQ(files.getStringFromFile(path), "old");
+    EXPECT_THAT(FileUtils::listFiles(root.path()), ElementsAre("poster.png"));
+
+    EXPECT_TRUE(FileUtils::writeDataToFile(Data(3, 'y'), root.path("house.png")));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(root.path())) left.push_back(entry.path().filename());
+    EXPECT_THAT(left, UnorderedElementsAre("poster.png", "house.png"));
 }
 
 TEST_F(FileUtilsTest, AReaderOnAnotherThreadSeesOnlyWholeFiles) {
