@@ -23,10 +23,15 @@ public:
     double getSeconds() const { return static_cast<double>(m_info.frames) / m_info.samplerate; }
 
     /// Fills the start of `frames` and answers how many it filled: fewer than asked for only at the file's end.
+    /// A file that ends before its stated length is logged, once in the process.
     size_t read(std::span<Frame> frames);
     void rewind();
 
 private:
+    void reportCutShort() const;
+
+    std::string m_path;
+    sf_count_t m_position = 0;
     SF_INFO m_info{};
     std::unique_ptr<SNDFILE, decltype(&sf_close)> m_file{nullptr, &sf_close};
 };

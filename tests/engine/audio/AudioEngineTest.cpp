@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 
 #include <gmock/gmock.h>
@@ -122,6 +123,18 @@ TEST(AudioEngineTest, AMissingOrDamagedFileGivesNoSoundAndOneLogLine) {
     }
     EXPECT_THAT(getMissing(), ElementsAre("missing.mp3"));
     EXPECT_THAT(audio().getPlayingFiles(), IsEmpty());
+}
+
+TEST(AudioEngineTest, ASoundCutShortPlaysWhatIsLeftAndIsLoggedOnce) {
+    const Sounds sounds;
+    const std::string path = sounds.files.path(sounds.writeTone("cut.mp3", 1));
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    const LogCapture log;
+    for (int play = 0; play < 2; ++play) {
+        audio().play2d("cut.mp3");
+        EXPECT_GT(countPeriods(audio().mix(1.2F)), 0);
+    }
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("cut.mp3")));
 }
 
 }  // namespace
