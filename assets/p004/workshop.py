@@ -178,7 +178,9 @@ def workshop_animations():
     # The scanner shows what it is for: it rises, sweeps over the poster with its light on, and goes back.
     sweep = (animate("scanisterlayer").slide_in(0, -BELOW_SCREEN).wait(0.1).to(0.45, offset=(-520, 170))
              .to(0.35, offset=(-280, 40)).to(0.35, offset=(-520, -90)).to(0.45, offset=(0, 0)))
-    return (animation("aniposter", animate("02/haibao").pop_in(0.6)), bars,
+    # The picture grows on the easel's white board and settles without spilling over its wooden frame.
+    grow = animate("02/haibao").set(zoom=0).to(0.45, "cubicOut", zoom=1.025).to(0.15, "sineInOut", zoom=1)
+    return (animation("aniposter", grow), bars,
             animation("scanister", sweep, animate("scanlight").set(visible=False).wait(0.8).set(visible=True).wait(1.1)
                       .set(visible=False)),
             animation("revocation01", animate(UNDO).pop_in()))

@@ -139,6 +139,8 @@ TEST_F(MatchThree, AStuckChildIsUrgedAndShownAMoveEvenAfterAWrongSwap) {
     EXPECT_FALSE(waitUntil([&] { return anyGemPulses(); }, 8));
     EXPECT_TRUE(waitUntil([&] { return gem({0, 0})->getScale() != 1; }, 3));
     EXPECT_TRUE(waitUntil([&] { return performance() == "aniIncite"; }, 3));
+    wait(0.5F);
+    look("urged");
 
     swap({0, 0}, {0, 1});
     EXPECT_FALSE(anyGemPulses());
