@@ -142,8 +142,10 @@ def ringlets(who):
 
 def rainbow_lengths(who):
     colors = (ROSE, YELLOW, MINT, SKY)
-    curtain = path("M-100 -60C-126 0 -124 90 -122 150Q0 176 122 150C124 90 126 0 100 -60Z", who.hair.shade)
-    dipped = curtain.inside(stroke(f"M-130 {92 + 19 * step}Q0 {118 + 19 * step} 130 {92 + 19 * step}", color, 20)
+    # It falls from the sides of the head and narrows over the back, to tips dipped in colour.
+    curtain = path("M-100 -60C-128 0 -124 74 -110 112C-100 140 -86 152 -66 160Q-44 176 -22 164Q0 182 22 164"
+                   "Q44 176 66 160C86 152 100 140 110 112C124 74 128 0 100 -60Z", who.hair.shade)
+    dipped = curtain.inside(stroke(f"M-130 {90 + 18 * step}Q0 {136 + 18 * step} 130 {90 + 18 * step}", color, 19)
                             for step, color in enumerate(colors))
     streaks = [stroke(f"M4 {-72 - 10 * step}Q{50 + 10 * step} {-44 - 20 * step} {92 + 8 * step} {-14 - 6 * step}",
                       color, 8) for step, color in enumerate(colors[:3])]
