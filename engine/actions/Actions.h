@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
-#include "engine/core/Color.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Geometry.h"
 
@@ -35,7 +34,6 @@ TimedAction* rotateBy(float seconds, float skewX, float skewY);
 TimedAction* fadeTo(float seconds, int opacity);
 TimedAction* fadeIn(float seconds);
 TimedAction* fadeOut(float seconds);
-TimedAction* tintTo(float seconds, Color3B color);
 
 TimedAction* delay(float seconds);
 

@@ -178,14 +178,6 @@ TimedAction* fadeOut(float seconds) {
     return fade(seconds, 0, [=] { return fadeIn(seconds); });
 }
 
-TimedAction* tintTo(float seconds, Color3B color) {
-    return tween(seconds, [color](Node& node) {
-        return [&node, to = color, from = node.getColor()](float t) {
-            node.setColor({mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t)});
-        };
-    });
-}
-
 TimedAction* delay(float seconds) {
     return create<DelayAction>(seconds);
 }

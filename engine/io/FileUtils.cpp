@@ -148,22 +148,11 @@ std::string FileUtils::getResourceRoot() const {
     return places().resourceRoot;
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
-    const std::lock_guard lock(places().mutex);
-    places().searchPaths.clear();
-    for (const std::string& folder : folders) places().searchPaths.push_back(withSlash(folder));
-}
-
 void FileUtils::addSearchPath(const std::string& folder, bool inFront) {
     const std::lock_guard lock(places().mutex);
     std::vector<std::string>& paths = places().searchPaths;
     std::erase(paths, withSlash(folder));
     paths.insert(inFront ? paths.begin() : paths.end(), withSlash(folder));
-}
-
-std::vector<std::string> FileUtils::getSearchPaths() const {
-    const std::lock_guard lock(places().mutex);
-    return places().searchPaths;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {

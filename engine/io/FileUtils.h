@@ -27,9 +27,7 @@ public:
     void setResourceRoot(const std::string& folder);
     std::string getResourceRoot() const;
     /// Search paths are absolute, or folders below the resource root ("zh-cn/").
-    void setSearchPaths(const std::vector<std::string>& folders);
     void addSearchPath(const std::string& folder, bool inFront = false);
-    std::vector<std::string> getSearchPaths() const;
     /// The folder that holds the saved progress and the pictures that the game makes.
     void setWritablePath(const std::string& folder);
     std::string getWritablePath() const;

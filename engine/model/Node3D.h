@@ -12,11 +12,8 @@ public:
     void setPosition3D(Vec3 position);
 
     /// Degrees about x, then y (both right-handed), then z, which is the node's plain clockwise rotation.
-    Vec3 getRotation3D() const { return {m_tilt.x, m_tilt.y, getRotation()}; }
     void setRotation3D(Vec3 degrees);
 
-    float getScaleZ() const { return m_scaleZ; }
-    void setScaleZ(float scale) { m_scaleZ = scale; }
     /// A scale that is the same in x and y holds for z too.
     void setScaleXY(Vec2 scale) override;
 

@@ -104,7 +104,7 @@ void Sprite3D::paint(Renderer& renderer, const Mesh& mesh, const Mat4& toScreen)
 
     const auto count = static_cast<GLsizei>(part.indices.size());
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, part.indices.data());
-    renderer.countDrawCall(count);
+    renderer.countDrawCall();
     // The arrays may be gone by the next draw call.
     glDisableVertexAttribArray(Program::kPositionAttribute);
     glDisableVertexAttribArray(Program::kTexCoordAttribute);

@@ -40,9 +40,7 @@ public:
 
     /// On: it leaves its parent once it has stopped and its last particle has died.
     void setAutoRemoveOnFinish(bool remove) { m_autoRemove = remove; }
-    bool isAutoRemoveOnFinish() const { return m_autoRemove; }
     void setPositionType(PositionType type) { m_positionType = type; }
-    PositionType getPositionType() const { return m_positionType; }
     /// As for a picture with straight alpha, whichever way the texture is stored.
     void setBlendFunc(BlendFunc blend) { m_settings.blend = blend; }
     BlendFunc getBlendFunc() const { return m_settings.blend; }

@@ -146,7 +146,7 @@ void Painter::draw(const Batch& batch) {
     const auto count = static_cast<GLsizei>(batch.indexCount);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, bufferOffset(batch.firstIndex * sizeof(uint16_t)));
     unbindGeometry();
-    countDrawCall(count);
+    countDrawCall();
 }
 
 bool Painter::useProgram(const Batch& batch) const {
@@ -195,15 +195,6 @@ void Painter::setBlendFunc(BlendFunc blend) {
 void Painter::setBlendEquation(BlendEquation equation) {
     m_blendEquation = equation;
     glBlendEquation(static_cast<GLenum>(equation));
-}
-
-void Painter::countDrawCall(int vertices) {
-    ++m_counters.drawCalls;
-    m_counters.vertices += vertices;
-}
-
-Painter::Counters Painter::takeCounters() {
-    return std::exchange(m_counters, {});
 }
 
 void Painter::readScreen(Image& image) const {

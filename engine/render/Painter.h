@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Batch.h"
@@ -17,11 +18,6 @@ class Painter {
 public:
     /// Whether a clipping shape is being laid on the stencil or taken off it.
     enum class StencilPass { Add, Remove };
-
-    struct Counters {
-        int drawCalls = 0;
-        int vertices = 0;
-    };
 
     /// Where the screen's picture lies in the window, and what it shows.
     void setScreen(const Rect& viewportPixels, const Mat4& projection);
@@ -44,9 +40,9 @@ public:
     static void setBlendFunc(BlendFunc blend);
     void setBlendEquation(BlendEquation equation);
 
-    void countDrawCall(int vertices);
-    /// The counts since this was last called.
-    Counters takeCounters();
+    void countDrawCall() { ++m_drawCalls; }
+    /// The draw calls since this was last called.
+    int takeDrawCalls() { return std::exchange(m_drawCalls, 0); }
 
     /// Each gives the bottom row first.
     void readScreen(Image& image) const;
@@ -83,7 +79,7 @@ private:
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
     BlendEquation m_blendEquation = BlendEquation::Add;
-    Counters m_counters;
+    int m_drawCalls = 0;
 };
 
 }  // namespace engine

@@ -65,11 +65,8 @@ void Renderer::beginFrame(const Rect& viewportPixels, const Mat4& projection, bo
 
 void Renderer::endFrame() {
     flush();
-    const Painter::Counters counters = m_painter->takeCounters();
-    if (isPainting()) {
-        m_frameDrawCalls = counters.drawCalls;
-        m_frameVertices = counters.vertices;
-    }
+    const int drawCalls = m_painter->takeDrawCalls();
+    if (isPainting()) m_frameDrawCalls = drawCalls;
     m_scopes.front().painting = false;
 }
 
@@ -207,8 +204,8 @@ void Renderer::applyBlendEquation(BlendEquation equation) {
     m_painter->setBlendEquation(equation);
 }
 
-void Renderer::countDrawCall(int vertices) {
-    m_painter->countDrawCall(vertices);
+void Renderer::countDrawCall() {
+    m_painter->countDrawCall();
 }
 
 RefPtr<Image> Renderer::readScreen() {

@@ -77,12 +77,11 @@ public:
     void applyBlendFunc(BlendFunc blend);
     /// For custom commands: holds for all later drawing, until it is set back to `Add`.
     void applyBlendEquation(BlendEquation equation);
-    /// For custom commands: adds their own drawing to the counters.
-    void countDrawCall(int vertices);
+    /// For custom commands: counts their own draw call.
+    void countDrawCall();
 
     /// Those of the last painted frame, with the drawing into targets that led up to it.
     int getDrawCalls() const { return m_frameDrawCalls; }
-    int getDrawnVertices() const { return m_frameVertices; }
 
     /// The last frame's viewport, upright and opaque.
     RefPtr<Image> readScreen();
@@ -112,7 +111,6 @@ private:
     std::vector<Scope> m_scopes;
     std::vector<Vertex> m_worldVertices;
     int m_frameDrawCalls = 0;
-    int m_frameVertices = 0;
 };
 
 }  // namespace engine

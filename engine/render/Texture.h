@@ -38,7 +38,6 @@ public:
 
     /// Smooth (linear, the default) or blocky (nearest) filtering.
     void setSmooth(bool smooth) { m_smooth = smooth; }
-    bool isSmooth() const { return m_smooth; }
 
     /// Overwrites the pixels from (x, y) on, counted from the top left, with the image's, whose alpha is converted
     /// as needed. Everything that shows this texture changes. False when the image does not fit there.

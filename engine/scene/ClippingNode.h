@@ -17,7 +17,6 @@ public:
 
     /// Only the stencil's pixels of greater alpha count. With 1, the default, its whole outline does.
     void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
-    float getAlphaThreshold() const { return m_alphaThreshold; }
 
     void onEnter() override;
     void onExit() override;

@@ -33,8 +33,6 @@ public:
     /// The seconds from frame to frame that the host should keep to.
     double getFrameInterval() const { return m_frameInterval; }
     void setFrameInterval(double seconds) { m_frameInterval = seconds; }
-    /// The length of the current frame, in seconds.
-    float getDeltaTime() const { return m_deltaTime; }
     uint64_t getFrameCount() const { return m_frameCount; }
 
     /// Asks the host to end the program.

@@ -10,17 +10,10 @@ public:
     /// The default direction is from the top down.
     bool init(Color4B start = {0, 0, 0, 255}, Color4B end = {0, 0, 0, 255}, Vec2 vector = {0, -1});
 
-    void setStartColor(Color3B color) { setColor(color); }
     Color3B getStartColor() const { return getColor(); }
-    void setEndColor(Color3B color) { m_endColor = color; }
     Color3B getEndColor() const { return m_endColor; }
-
-    void setStartOpacity(uint8_t opacity) { m_startOpacity = opacity; }
     uint8_t getStartOpacity() const { return m_startOpacity; }
-    void setEndOpacity(uint8_t opacity) { m_endOpacity = opacity; }
     uint8_t getEndOpacity() const { return m_endOpacity; }
-
-    void setVector(Vec2 vector) { m_vector = vector; }
     Vec2 getVector() const { return m_vector; }
 
 protected:

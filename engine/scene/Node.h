@@ -71,12 +71,6 @@ public:
     float getRotationSkewY() const { return m_rotation.y; }
     virtual void setRotationSkew(Vec2 degrees);
     void setRotation(float degrees) { setRotationSkew({degrees, degrees}); }
-    void setRotationSkewX(float degrees) { setRotationSkew({degrees, m_rotation.y}); }
-    void setRotationSkewY(float degrees) { setRotationSkew({m_rotation.x, degrees}); }
-
-    /// A shear, in degrees along each axis.
-    Vec2 getSkew() const { return m_skew; }
-    void setSkew(Vec2 degrees);
 
     Vec2 getAnchorPoint() const { return m_anchor; }
     Vec2 getAnchorPointInPoints() const { return m_anchor.scaled(m_contentSize.toVec2()); }
@@ -95,11 +89,8 @@ public:
     Mat4 getWorldToNodeTransform() const;
     Vec2 convertToWorldSpace(Vec2 point) const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
-    /// The same, measured from the anchor.
+    /// A point measured from the anchor, in the world.
     Vec2 convertToWorldSpaceAR(Vec2 point) const { return convertToWorldSpace(point + getAnchorPointInPoints()); }
-    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const {
-        return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
-    }
     /// The upright box around the content, in the parent's space and in the world.
     virtual Rect getBoundingBox() const;
     Rect getWorldBoundingBox() const;
@@ -151,7 +142,6 @@ public:
     void addChild(Node* child, int z, std::string name);
     /// Cleaning up ends the actions and timers of the node and all below it; without, they only pause.
     virtual void removeChild(Node* child, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true) { removeChild(getChildByTag(tag), cleanup); }
     void removeChildByName(std::string_view name, bool cleanup = true) { removeChild(getChildByName(name), cleanup); }
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
@@ -239,7 +229,6 @@ private:
     Vec2 m_position;
     Vec2 m_scale{1, 1};
     Vec2 m_rotation;
-    Vec2 m_skew;
     Vec2 m_anchor;
     Size m_contentSize;
     std::optional<Vec2> m_normalizedPosition;

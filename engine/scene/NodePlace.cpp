@@ -31,11 +31,6 @@ void Node::setRotationSkew(Vec2 degrees) {
     m_transformStale = true;
 }
 
-void Node::setSkew(Vec2 degrees) {
-    m_skew = degrees;
-    m_transformStale = true;
-}
-
 void Node::setAnchorPoint(Vec2 anchor) {
     m_anchor = anchor;
     m_transformStale = true;
@@ -63,11 +58,6 @@ Mat4 Node::computeTransform() const {
     if (m_rotation != Vec2{}) {
         xAxis = xAxis.rotated(-toRadians(m_rotation.y));
         yAxis = yAxis.rotated(-toRadians(m_rotation.x));
-    }
-    if (m_skew != Vec2{}) {
-        const Vec2 shearedX = xAxis + yAxis * std::tan(toRadians(m_skew.y));
-        yAxis += xAxis * std::tan(toRadians(m_skew.x));
-        xAxis = shearedX;
     }
     const Vec2 anchor = getAnchorPointInPoints();
     const Vec2 pivot = m_ignoreAnchor ? m_position + anchor : m_position;

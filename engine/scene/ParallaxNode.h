@@ -15,7 +15,6 @@ public:
     /// Added to the place of every parallax node. A capture that shifts the scene sets the opposite shift here, so
     /// that the layers stay as they are on the screen.
     static void setGlobalOffset(Vec2 offset) { s_globalOffset = offset; }
-    static Vec2 getGlobalOffset() { return s_globalOffset; }
 
     void visit(Renderer& renderer, const Mat4& parentToWorld) override;
 

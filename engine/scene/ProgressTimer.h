@@ -18,7 +18,6 @@ public:
     bool init(Sprite* sprite, Type type = Type::Radial);
 
     Sprite* getSprite() const { return m_sprite; }
-    void setType(Type type) { m_type = type; }
     Type getType() const { return m_type; }
 
     /// Kept within 0 to 100.
@@ -27,10 +26,8 @@ public:
 
     /// In fractions of the picture: where a bar starts, or what the hand turns about, clockwise from the top.
     void setMidpoint(Vec2 midpoint);
-    Vec2 getMidpoint() const { return m_midpoint; }
     /// How much of a bar's width and height follows the percentage: (1, 0) grows in width only.
     void setBarChangeRate(Vec2 rate) { m_barChangeRate = rate; }
-    Vec2 getBarChangeRate() const { return m_barChangeRate; }
 
     void draw(Renderer& renderer, const Mat4& toWorld) override;
 

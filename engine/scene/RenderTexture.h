@@ -35,12 +35,10 @@ public:
 
     /// On, the default, `begin`, `clear` and `end` wait in the renderer's queue; off, they take effect at once.
     void setQueueMode(bool queued) { m_queued = queued; }
-    bool isQueueMode() const { return m_queued; }
 
     /// Redraws the picture in every frame: the colour of the last clear, and on it every child but the sprite.
     /// Without this, the other children are not drawn.
     void setAutoDraw(bool autoDraw) { m_autoDraw = autoDraw; }
-    bool isAutoDraw() const { return m_autoDraw; }
 
     /// The picture, premultiplied, with all queued drawing done: upright, or bottom row first as the texture is.
     RefPtr<Image> newImage(bool upright = true) const;

@@ -56,7 +56,6 @@ public:
     static RefPtr<Atlas> parse(std::string_view text, const std::string& folder, std::string& error);
 
     const AtlasRegion* findRegion(std::string_view name) const;
-    const std::deque<AtlasPage>& getPages() const { return m_pages; }
 
     /// Takes hold of every page's texture now rather than at the first drawing.
     void fetchTextures() const;

@@ -39,10 +39,6 @@ void Label::setString(const std::string& text) {
     layOut();
 }
 
-void Label::setSystemFontName(const std::string& name) {
-    setFont(FontKind::System, name);
-}
-
 bool Label::setFontFile(const std::string& file) {
     return setFont(FontKind::File, file);
 }

@@ -31,7 +31,6 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
 
-    void setSystemFontName(const std::string& name);
     /// A TrueType or OpenType file. False, with the font unchanged, when it can't be read.
     bool setFontFile(const std::string& file);
     /// A bitmap font's text description (".fnt"). False, with the font unchanged, when it can't be read.

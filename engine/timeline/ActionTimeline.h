@@ -60,7 +60,6 @@ public:
     void gotoFrameAndPause(int index);
 
     bool isPlaying() const { return m_playing; }
-    int getStartFrame() const { return m_range.start; }
     int getEndFrame() const { return m_range.end; }
     int getCurrentFrame() const { return static_cast<int>(m_position); }
 

@@ -26,10 +26,8 @@ public:
     bool isTween() const { return m_tween; }
     /// An unknown type is linear.
     void setTweenType(int type) { m_tweenType = type; }
-    int getTweenType() const { return m_tweenType; }
     /// x1, y1, x2, y2...: the two control points of a custom tween, alone or between the curve's two ends.
     void setEasingParameters(std::vector<float> parameters) { m_easingParameters = std::move(parameters); }
-    const std::vector<float>& getEasingParameters() const { return m_easingParameters; }
     /// How far the value has come when the fraction `t` of the time to the next key has passed.
     float easedProgress(float t) const;
 

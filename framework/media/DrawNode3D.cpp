@@ -63,7 +63,7 @@ void DrawNode3D::onDraw(Renderer& renderer, const Mat4& toScreen) {
     glDrawArrays(GL_LINES, 0, count);
     glDisable(GL_DEPTH_TEST);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    renderer.countDrawCall(count);
+    renderer.countDrawCall();
 }
 
 void DrawNode3D::bindBuffer() {

@@ -70,8 +70,8 @@ TEST_F(DrawingNodesTest, AGradientRunsAlongItsVector) {
     auto* layer = add<GradientLayer>(kRed, kBlue);
     EXPECT_THAT(pixelAt({50, 99}), Shows(kRed));
     EXPECT_THAT(pixelAt({50, 0}), Shows(kBlue));
-    layer->setVector({3, 3});
-    layer->setEndOpacity(0);
+    layer->removeFromParent();
+    add<GradientLayer>(kRed, Color4B{0, 0, 255, 0}, Vec2{3, 3});
     EXPECT_THAT(pixelAt({0, 0}), Shows(kRed));
     EXPECT_THAT(pixelAt({0, 99}), IsColor(64, 0, 64));
 }
