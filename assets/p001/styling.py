@@ -42,7 +42,8 @@ STEAM = particles(f"{MACHINE}/steam.plist",
 PANEL = picture(f"{MACHINE}/panel.png", PANEL_SIZE, panel(*PANEL_SIZE, CREAM, PURPLE), centred=True)
 TILE_FLOOR = picture(f"{MACHINE}/floor.png", TILE, box(0, 0, 144, 144, SKY.light, 32),
                      box(0, 0, 134, 134, SKY.pale, 27), circle(0, 0, 56, WHITE.alpha(0.6)), centred=True)
-picture(f"{MACHINE}/b.png", TILE, box(0, 0, *TILE, GOLD), box(0, 0, 130, 130, YELLOW, 25), centred=True)
+# Pink, so that no colour of hair fades into it.
+picture(f"{MACHINE}/b.png", TILE, box(0, 0, *TILE, ROSE), box(0, 0, 130, 130, PINK.light, 25), centred=True)
 picture(f"{MACHINE}/c.png", (96, 96), round_button(emoji("hourglass-not-done", 66), RED, 96), centred=True)
 UNDO = picture(f"{MACHINE}/revocation01.png", (96, 96), round_button("undo", ORANGE, 96), centred=True)
 picture(f"{MACHINE}/revocation02.png", (96, 96), round_button("undo", ORANGE.shade, 86), centred=True)
