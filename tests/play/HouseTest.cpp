@@ -279,7 +279,7 @@ TEST_F(House, APropKeepsItsSizeWhenTouchedStaysInsideAndFliesBackWhenThrownAtThe
     EXPECT_LT(prop(1)->getPosition().distance(rest), 0.1F);
 }
 
-TEST_F(House, OnANarrowScreenWhatIsDraggedStaysInSight) {
+TEST_F(House, WhatIsDraggedStaysInSightOnANarrowScreenAndThePerformerStandsAboveTheBar) {
     launch(kSquareScreen);
     const Rect screen = View::instance().getVisibleRect();
     own(3, ItemType::Prop, {1});
@@ -293,6 +293,11 @@ TEST_F(House, OnANarrowScreenWhatIsDraggedStaysInSight) {
     look("at-the-edge");
     EXPECT_THAT(performer()->getWorldBoundingBox().minX(), AllOf(Ge(screen.minX() - 0.5), Lt(screen.minX() + 20)))
         << "even as she breathes";
+
+    const float barTop = row().convertToWorldSpace({0, row().getContentSize().height}).y;
+    drag(centerOf(performer()), {640, 0});
+    look("on-the-bar");
+    EXPECT_THAT(performer()->getWorldBoundingBox().minY(), AllOf(Ge(barTop - 0.5), Lt(barTop + 20)));
 }
 
 TEST_F(House, TheSoundBoxPlaysUntilItIsTappedAgainOrTheHouseIsLeft) {

@@ -111,7 +111,8 @@ public:
 
 private:
     enum class Phase { Closed, Opening, Open, Leaving };
-    /// Whether a dragged thing may go down over the house's lower edge, where the bar is.
+    /// Whether a dragged thing may go down over the bar, or stands on it, as the performer does: her feet stay in
+    /// sight.
     enum class Floor { Open, Solid };
 
     // Building (Room.cpp)
@@ -184,6 +185,8 @@ private:
     void dragInside(Node* node, const KVTouchEvent* event, Vec2 distance, Floor floor) const;
     /// The part of the house on the screen, in its own space.
     Rect getShownArea() const;
+    /// The height of the item bar's upper edge, in the house's space; 0 while it is hidden.
+    float getBarTop() const;
 
     int m_index = 0;
     P032* m_page = nullptr;

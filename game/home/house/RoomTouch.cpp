@@ -36,11 +36,17 @@ void Room::dragInside(Node* node, const KVTouchEvent* event, Vec2 distance, Floo
     node->setPosition(YVNode::touch_Pos(node, &event->touch) - distance);
 
     const Rect shown = getShownArea();
-    const Vec2 low = convertToNodeSpace(YVNode::get_lim_world_pos(node, false)) - shown.origin;
+    const Vec2 ground{shown.minX(), floor == Floor::Solid ? std::max(shown.minY(), getBarTop()) : shown.minY()};
+    const Vec2 low = convertToNodeSpace(YVNode::get_lim_world_pos(node, false)) - ground;
     const Vec2 beyond = convertToNodeSpace(YVNode::get_lim_world_pos(node, true)) - shown.origin - shown.size.toVec2();
     const float dx = low.x < 0 ? -low.x : -std::max(beyond.x, 0.F);
     const float dy = floor == Floor::Solid && low.y < 0 ? -low.y : -std::max(beyond.y, 0.F);
     YVNode::pos_offset(node, dx, dy);
+}
+
+float Room::getBarTop() const {
+    if (!m_scrollLayer || !m_scrollLayer->isVisible()) return 0;
+    return convertToNodeSpace(m_scrollLayer->convertToWorldSpace({0, m_scrollLayer->getContentSize().height})).y;
 }
 
 Rect Room::getShownArea() const {
