@@ -15,7 +15,7 @@ from .jobs import job
 RATE = 44100
 HIGHEST_PEAK = 0.8  # Leaves room for the encoder's overshoot, and for other sounds.
 
-# Loudness in dB below full scale, measured over a sound's loudest stretch.
+# Loudness in dB below full scale, measured over a sound's loudest stretch as the ear weighs it.
 VOICE, EFFECT, SOFT, MUSIC, BACKGROUND = -15, -20, -24, -25, -27
 
 
@@ -36,7 +36,7 @@ def finished(stem, samples, loudness, loop=False):
     if not loop:
         samples = faded(trimmed(samples), 0.002, 0.02)
     gain = min(10 ** (loudness / 20) / _loudest(samples), HIGHEST_PEAK / np.abs(samples).max())
-    return {f"sound/{stem}.mp3": _mp3(samples * gain)}
+    return {f"sound/{stem}.mp3": _mp3(samples * gain, loop)}
 
 # Making
 
@@ -160,11 +160,58 @@ def _filtered(samples, response):
 
 def _loudest(samples, seconds=0.25):
     window = _count(seconds)
-    energy = np.cumsum(np.pad(samples, window) ** 2)
+    energy = np.cumsum(np.pad(_as_heard(samples), window) ** 2)
     return np.sqrt((energy[window:] - energy[:-window]).max() / window)
 
 
-def _mp3(samples):
+def _as_heard(samples):
+    """The ear hears a bell's ring more keenly than a hum of the same strength: above 2 kHz sounds count 4 dB more.
+
+    Unweighted, the glockenspiel's chimes came out as loud as the narrator.
+    """
+    shelf = 10 ** (4 / 20) - 1
+    return _filtered(samples, lambda frequency: 1 + shelf / (1 + (1500 / np.maximum(frequency, 1)) ** 2))
+
+
+# The encoder starts and ends a file on silence, and the step into the sound leaves a tick at a loop's seam.
+# Given a frame of the loop's end before it and of its start after it, the encoder sees no seam; the tag then
+# tells decoders to drop those frames as well, as they drop the encoder's own delay and padding.
+LOOP_CONTEXT = 1152
+_TAG_CRC = 34  # From "LAME": where the tag's checksum of all that comes before it in the frame lies...
+_TAG_DELAY = 21  # ...and the 12 bits of delay and the 12 of padding, in samples.
+
+
+def _mp3(samples, loop=False):
+    if not loop:
+        return _encoded(samples)
+    around = np.arange(-LOOP_CONTEXT, len(samples) + LOOP_CONTEXT) % len(samples)
+    return _widened(_encoded(samples[around]), LOOP_CONTEXT)
+
+
+def _widened(mp3, context):
+    """The file with `context` more samples dropped at each end."""
+    mp3, tag = bytearray(mp3), mp3.find(b"LAME")
+    if tag < 0 or _crc16(mp3[:tag + _TAG_CRC]) != int.from_bytes(mp3[tag + _TAG_CRC:tag + _TAG_CRC + 2], "big"):
+        raise ValueError("the encoder wrote no tag of its delay and padding, or an unknown one")
+    packed = int.from_bytes(mp3[tag + _TAG_DELAY:tag + _TAG_DELAY + 3], "big")
+    delay, padding = (packed >> 12) + context, (packed & 0xFFF) + context
+    if max(delay, padding) > 0xFFF:
+        raise ValueError(f"a delay of {delay} and a padding of {padding} samples do not fit the tag")
+    mp3[tag + _TAG_DELAY:tag + _TAG_DELAY + 3] = (delay << 12 | padding).to_bytes(3, "big")
+    mp3[tag + _TAG_CRC:tag + _TAG_CRC + 2] = _crc16(mp3[:tag + _TAG_CRC]).to_bytes(2, "big")
+    return bytes(mp3)
+
+
+def _crc16(data):
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = crc >> 1 ^ (0xA001 if crc & 1 else 0)
+    return crc
+
+
+def _encoded(samples):
     # Only into a file does the encoder write the tag that lets a decoder drop its padding, which loops need.
     with tempfile.TemporaryDirectory() as folder:
         plain, encoded = f"{folder}/sound.wav", Path(folder) / "sound.mp3"
