@@ -5,10 +5,16 @@ import plistlib
 import unittest
 from pathlib import Path
 
+import numpy as np
+
+from baker.audio import HIGHEST_PEAK, RATE
 from baker.scrambler import Scrambler
+from test_sound import decoded
 
 PACK = Path(__file__).resolve().parents[2] / "build" / "assets"
 LARGEST_PACK = 40_000_000
+SILENCE = 0.001  # 60 dB below full scale.
+LONGEST_HUSH = 0.02  # Seconds before a sound is heard: a tap that waited longer would sound late.
 
 
 def named_paths(item):
@@ -32,3 +38,13 @@ class PackTest(unittest.TestCase):
 
     def test_keeps_to_its_budget(self):
         self.assertLess(sum(file.stat().st_size for file in PACK.rglob("*")), LARGEST_PACK)
+
+    def test_sounds_start_at_once_and_never_clip(self):
+        late, clipped = [], []
+        for file in sorted((PACK / "sound").glob("*.mp3")):
+            samples = np.abs(decoded(file.read_bytes()))
+            if np.argmax(samples > SILENCE) > LONGEST_HUSH * RATE:
+                late.append(file.name)
+            if samples.max() > (1 + HIGHEST_PEAK) / 2:
+                clipped.append(file.name)
+        self.assertEqual((late, clipped), ([], []))
