@@ -1,4 +1,8 @@
-"""What the performers, the narrator and the show's host say."""
+"""What the performers, the narrator and the show's host say.
+
+Tones are written as they are spoken: 一 and 不 take the second or fourth tone before another syllable (yi4 qi3,
+yi2 ding4, bu2 cuo4) and the light tone between a doubled verb (dian3 yi5 dian3).
+"""
 
 from baker.speech import spoken
 from sound.cast import EMCEE, NARRATOR, PERFORMERS
@@ -16,10 +20,10 @@ NARRATION = {
     "praise02": "ni3 zhen1 bang4!",  # You're great!
     "praise03": "tai4 piao4 liang5 la5!",  # So pretty!
     "incite01": "jia1 you2, jia1 you2!",  # Go, go!
-    "incite02": "zai4 zhao3 yi4 zhao3 ba5!",  # Have another look!
+    "incite02": "zai4 zhao3 yi5 zhao3 ba5!",  # Have another look!
     "incite03": "ni3 yi2 ding4 xing2!",  # You can do it!
 
-    "aside_invite": "dian3 yi4 dian3 yao1 qing3 ka3, qu4 biao3 yan3 ba5!",  # Tap an invitation and go on stage!
+    "aside_invite": "dian3 yi5 dian3 yao1 qing3 ka3, qu4 biao3 yan3 ba5!",  # Tap an invitation and go on stage!
     "aside_dress": "lai2 huan4 piao4 liang5 de5 yi1 fu5 ba5!",  # Let's put on pretty clothes!
     "aside_P001In": "qu4 zuo4 ge5 xin1 fa4 xing2 ba5!",  # Let's get a new hairstyle!
     "aside_P002In": "hua2 ban3 che1 bi3 sai4 kai1 shi3 la5!",  # The scooter race is on!
@@ -35,7 +39,7 @@ NARRATION = {
 
     "aside_explain": "na3 zhang1 geng4 hao3 kan4? gei3 ta1 tou2 yi2 piao4 ba5!",  # Which is nicer? Vote for it!
 
-    "aside_choosePose": "dian3 yi4 dian3 xiang4 ji1, pai1 zhang1 zhao4 pian4 ba5!",  # Tap the camera for a photo!
+    "aside_choosePose": "dian3 yi5 dian3 xiang4 ji1, pai1 zhang1 zhao4 pian4 ba5!",  # Tap the camera for a photo!
     "aside_diyRole": "ba3 zhao4 pian4 fang4 dao4 xi3 huan5 de5 di4 fang5!",  # Put the photo where you like!
     "aside_diyBack": "xuan3 yi2 ge5 bei4 jing3 ba5!",  # Choose a background!
     "aside_diyTitle": "zai4 xuan3 yi2 ge5 biao1 ti2 ba5!",  # Now choose a title!
