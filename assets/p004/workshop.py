@@ -111,7 +111,7 @@ def plate(name, width, height, color):
 
 
 BARS = {"flyitemsLayer_posterbg": (BACKGROUNDS, 0.235, 166, plate("posterbg", 126, 156, SAND)),
-        "flyitemsLayer_title": (TITLES, 0.22, 126, plate("title", 170, 110, SKY.pale)),
+        "flyitemsLayer_title": (TITLES, 0.2, 126, plate("title", 140, 108, SKY.pale)),
         "flyitemsLayer_orn": (ORNAMENTS, 0.86, 126, None)}
 
 # The edit frame
