@@ -122,11 +122,10 @@ def strike_poses(puppet):
 
 
 def punch_the_air(puppet):
-    ready = {
-        "eyes": "keen", "mouth": "grin", "hip_y": 8, "lean": 3, **left(**HAND_ON_HIP),
-        **right(arm=40, elbow=116, hand="fist")}
-    punch = {**ready, "eyes": "wink", "mouth": "laugh", "hip_y": 0, "y": -8, "lean": -8, "tilt": -8,
-             **right(arm=128, elbow=8, shrug=5)}
+    ready = {"eyes": "keen", "mouth": "grin", "hip_y": 10, "lean": 3, **both(arm=40, elbow=116, hand="fist")}
+    # The other fist pulls down as one shoots up: "Yes!"
+    punch = {**ready, "eyes": "wink", "mouth": "laugh", "hip_y": 0, "y": -18, "lean": -8, "tilt": -8,
+             **left(arm=16, elbow=-58), **right(arm=128, elbow=8, shrug=5)}
     puppet.perform("aniCheer01", 1.3, (0, STAND), (0.25, ready), (0.42, punch, "snap"), (0.62, ready),
                    (0.8, punch, "snap"), (0.95, punch), (1.3, STAND))
 
@@ -155,7 +154,7 @@ def leap(puppet):
 
 def yawn(puppet):
     stretch = {"eyes": "shut", "mouth": "yawn", "nod": -6, "tilt": 7, "lean": 4, "breath": 4,
-               **left(arm=116, elbow=30, hand="fist"), **right(arm=-24, elbow=-128, wrist=-10, hand="open")}
+               **left(arm=116, elbow=30, hand="fist"), **right(arm=-104, elbow=-91, wrist=-50, hand="open")}
     droop = {"eyes": "sleepy", "mouth": "oh", "nod": 8, "tilt": -7, "lean": -3, "hip_y": 7, **both(arm=4, shrug=-4)}
     puppet.perform("aniWeary", 2.8, (0, STAND), (0.25, {"eyes": "sleepy"}), (0.8, stretch), (1.3, stretch),
                    (1.8, droop), (2.3, {**droop, "eyes": "shut", "tilt": -11}),
