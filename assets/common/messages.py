@@ -9,7 +9,7 @@ MESSAGES = {
     "P003:rater": ("And now, the judges!", "请评委亮灯！", "Place au jury !", "심사 결과를 볼까요?"),
     "P036:button_back": ("Back", "返回", "Retour", "돌아가기"),
     "P036:button_next": ("Continue", "继续", "Continuer", "계속"),
-    "P037:tiplevelup": ("Reach level %d to wear this!", "升到%d级就能穿啦！",
+    "P037:tiplevelup": ("Reach level %d to wear this!", "升到%d级\n就能穿啦！",
                         "Atteins le niveau %d pour le porter !", "%d레벨이 되면 입을 수 있어요!"),
     "info:contact_us": ("Contact us", "联系我们", "Nous contacter", "문의하기"),
     "info:like_us": ("Like us", "关注我们", "Nous suivre", "좋아요"),

@@ -63,7 +63,7 @@ TEST_F(DressPage, ALockNamesItsLevelAndOpensWhenThatIsReached) {
         drag(icon("06"), centerOf(find("roleLayer/body")));
         wait(0.6F);
         ASSERT_TRUE(find("Text"));
-        EXPECT_EQ(dynamic_cast<Label*>(find("Text"))->getString(), "升到3级就能穿啦！");
+        EXPECT_EQ(dynamic_cast<Label*>(find("Text"))->getString(), "升到3级\n就能穿啦！");
         look("locked");
         ASSERT_TRUE(tap("button"));
         tap(icon("06"));
