@@ -15,19 +15,6 @@ bool segmentsMeet(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
 
 }  // namespace
 
-/// A point is inside when a ray from it to the right crosses an odd number of edges.
-bool Polygon::containsPoint(Vec2 point) const {
-    bool inside = false;
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vec2 a = vertices[i];
-        const Vec2 b = vertices[(i + 1) % vertices.size()];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
 bool Polygon::intersectsSegment(Vec2 from, Vec2 to) const {
     for (size_t i = 0; i < vertices.size(); ++i) {
         if (segmentsMeet(from, to, vertices[i], vertices[(i + 1) % vertices.size()])) {

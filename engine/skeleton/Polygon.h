@@ -8,7 +8,6 @@ namespace engine::skeletal {
 
 /// A closed outline, which need not be convex.
 struct Polygon {
-    bool containsPoint(Vec2 point) const;
     /// Whether the segment crosses or touches an edge. One that lies wholly inside does not.
     bool intersectsSegment(Vec2 from, Vec2 to) const;
 

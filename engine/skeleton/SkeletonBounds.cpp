@@ -11,15 +11,10 @@ void SkeletonBounds::update(const Skeleton& skeleton) {
     for (const Slot& slot : skeleton.getSlots()) {
         const Attachment* attachment = slot.getAttachment();
         if (attachment && attachment->kind == Attachment::Kind::BoundingBox) {
-            m_outlines.push_back({slot.getData().name, attachment, {}});
+            m_outlines.push_back({slot.getData().name, {}});
             skeleton.computeVertices(slot, m_outlines.back().polygon.vertices);
         }
     }
-}
-
-const Polygon* SkeletonBounds::getPolygon(const Attachment* attachment) const {
-    const auto outline = std::ranges::find(m_outlines, attachment, &Outline::attachment);
-    return outline != m_outlines.end() ? &outline->polygon : nullptr;
 }
 
 const Polygon* SkeletonBounds::getSlotPolygon(std::string_view slotName) const {

@@ -133,15 +133,15 @@ TEST_F(SkeletonTest, BoundsFollowThePoseAndTestSegments) {
     const skeletal::Polygon* box = bounds.getSlotPolygon("box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(bounds.getSlotPolygon("body"), nullptr);
-    EXPECT_TRUE(box->containsPoint({100, 30}));
-    EXPECT_FALSE(box->containsPoint({80, 30}));
     EXPECT_TRUE(box->intersectsSegment({80, 30}, {95, 30}));
     EXPECT_FALSE(box->intersectsSegment({70, 30}, {85, 30}));
     EXPECT_FALSE(box->intersectsSegment({95, 30}, {105, 30})) << "wholly inside";
 
     poseAt("rest", 0);
     bounds.update(puppet->getSkeleton());
-    EXPECT_TRUE(bounds.getPolygon(puppet->findSlot("box")->getAttachment())->containsPoint({130, 0}));
+    box = bounds.getSlotPolygon("box");
+    EXPECT_FALSE(box->intersectsSegment({80, 30}, {95, 30}));
+    EXPECT_TRUE(box->intersectsSegment({130, 0}, {150, 0}));
 }
 
 TEST_F(SkeletonTest, DrawsRegionsMeshesTintsAndBlendModes) {
