@@ -307,7 +307,7 @@ def champion():
     peak = path("M-60 -66Q40 -92 104 -62Q150 -50 140 -38Q40 -62 -60 -54Z", YELLOW, (-60, -78, 202, 40)).shaded(4)
     cap = group(circle(0, -138, 8, YELLOW), dome_hat(RED, ellipse(14, -84, 52, 46, WHITE), top=-136, rim=-48),
                 star(14, -100, 18, RED), peak)
-    lens = rect(10, -10, 60, 48, SKY.alpha(0.45), (12, 12, 22, 22)) + line([(56, 22), (62, 8)], WHITE.alpha(0.7), 4)
+    lens = rect(10, -10, 60, 48, SKY.light.alpha(0.28), (12, 12, 22, 22)) + line([(56, 22), (62, 8)], WHITE.alpha(0.7), 4)
     frame = stroke("M0 3L10 0Q10 -10 22 -10H58Q70 -10 70 0H92H70V16Q70 38 48 38H32Q10 38 10 16V0", YELLOW, 6)
     seven = line([(-11, -216), (12, -216), (-3, -180)], WHITE, 8)
     body = shirt(RED, rect(33, -260, 20, 120, WHITE).mirrored(), seven) + neckband(YELLOW)
