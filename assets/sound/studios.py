@@ -5,7 +5,7 @@ from baker.score import chime
 from sound.noises import *
 
 # The photo show: things slide in, fit or don't; a judge's lamp; the vote; the face-off; a verdict; a vote's light.
-sound("P003_001", whoosh(0.42, [450, 1500, 900], seed=2), SOFT)
+sound("P003_001", mix(whoosh(0.17, [450, 1100], seed=2), (0.13, whoosh(0.28, [650, 1800, 1000], seed=4))), SOFT)
 sound("P003_002", mix(0.5 * click(), chime("vibraphone", "C6 E6+G6 -", 0.09, 0.45)))
 sound("P003_003", chime("marimba", "E4 . C4 -", 0.085, 0.25))
 sound("P003_004", mix(0.6 * thump(200, 0.12), (0.03, chime("glockenspiel", "A5+E6 - -", 0.1, 0.7))))
