@@ -17,6 +17,10 @@ class Speaker(NamedTuple):
     pitch: int  # 0 to 99
     pace: int = 150  # Words a minute.
     youth: float = 1  # Raises the whole voice, as a smaller throat does.
+    # How far the tones rise and fall, in percent of the voice's own range. That range is so many hertz whatever the
+    # pitch, and some voices have little: a high or a narrow voice moves only a few semitones, and its tones must be
+    # widened to be told apart.
+    tones: int = 100
 
 
 def say(speaker, pinyin):
@@ -25,7 +29,8 @@ def say(speaker, pinyin):
         if not re.fullmatch(r"[a-z]+[1-5]", word):
             raise ValueError(f"{word!r} is not one syllable with its tone")
     command = ["espeak-ng", "-v", f"cmn-latn-pinyin+{speaker.variant}", "-p", str(speaker.pitch),
-               "-s", str(round(speaker.pace / speaker.youth)), "-a", "70", "--stdout", pinyin]
+               "-s", str(round(speaker.pace / speaker.youth)), "-a", "70", "-m", "--stdout",
+               f'<speak><prosody range="{speaker.tones}%">{pinyin}</prosody></speak>']
     with wave.open(io.BytesIO(subprocess.run(command, check=True, capture_output=True).stdout)) as recording:
         samples = np.frombuffer(recording.readframes(recording.getnframes()), "<i2").astype(float)
         samples = sped_up(samples, speaker.youth * recording.getframerate() / RATE)
