@@ -30,7 +30,8 @@ def bake_sound(stem, data, loudness, loop):
 
 def finished(stem, samples, loudness, loop=False):
     """{path: MP3 data} of the samples, trimmed and levelled."""
-    samples = highpass(samples, 45)
+    # The filter treats the samples as a ring: a sound that is no loop gets room, or its start would tick at its end.
+    samples = highpass(samples if loop else np.pad(samples, _count(0.1)), 45)
     if not np.abs(samples).max() > 0:
         raise ValueError(f"{stem} is silent")
     if not loop:

@@ -34,8 +34,10 @@ def say(speaker, pinyin):
     with wave.open(io.BytesIO(subprocess.run(command, check=True, capture_output=True).stdout)) as recording:
         samples = np.frombuffer(recording.readframes(recording.getnframes()), "<i2").astype(float)
         samples = sped_up(samples, speaker.youth * recording.getframerate() / RATE)
-    # Taking off the buzz and adding a little room makes the synthetic voice gentler.
-    return normalized(roomy(trimmed(highpass(lowpass(samples, 6000), 120), 0.015), 0.1, 0.25))
+    # Taking off the buzz and adding a little room makes the synthetic voice gentler. The filters treat the samples
+    # as a ring, so the words get room, or their first sound would tick after their last.
+    samples = highpass(lowpass(np.pad(samples, RATE // 10), 6000), 120)
+    return normalized(roomy(trimmed(samples, 0.015), 0.1, 0.25))
 
 
 def spoken(stem, speaker, pinyin):

@@ -44,6 +44,11 @@ class SoundTest(unittest.TestCase):
         seam, elsewhere = around[middle - 300:middle + 300], np.delete(around, np.s_[middle - 2000:middle + 2000])
         self.assertLess(seam.max(), 2 * elsewhere.max())
 
+    def test_a_sound_ends_with_its_last_note(self):
+        # A note that starts at once, then silence: nothing of its start may come round to be heard after it.
+        note = np.concatenate([tone(0.2, 440), np.zeros(RATE // 2)])
+        self.assertLess(len(baked(note)), 0.25 * RATE)
+
     def test_a_high_bell_is_levelled_softer_than_a_low_hum(self):
         def strength(pitch):
             return np.sqrt(np.mean(baked(tone(0.5, pitch)) ** 2))
