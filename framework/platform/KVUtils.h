@@ -482,6 +482,8 @@ public:
 private:
     friend class KVUtilsTimer;
 
+    // The bridge's own steps (KVUtilsStart.cpp, KVUtilsBridge.cpp, KVUtilsAnswers.cpp)
+
     /// False, and the end of the engine, when an operation that needs `start` comes before it.
     static bool requireStarted(const char* operation);
     /// False for an answer that is the stored callback's.

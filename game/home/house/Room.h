@@ -71,6 +71,8 @@ public:
     void onScaleBigEnd();
     void onScaleSmallBegin(float /*seconds*/) {}
     void onScaleSmallEnd() {}
+    /// A small house is drawn as a miniature, so that its shrunken pictures don't shimmer.
+    void visit(Renderer& renderer, const Mat4& parentToWorld) override;
 
     /// The page for which the house is being left; 0 for none.
     int getChooseGameIndex() const { return m_chooseGameIndex; }
@@ -106,8 +108,6 @@ public:
     bool onRoleTouchAble(Node* role, KVTouchEvent* event);
     bool onRoleWillMoveTo(Node* role, KVTouchEvent* event);
     void onRoleTouchEnd(Node* role, KVTouchEvent* event);
-
-    void visit(Renderer& renderer, const Mat4& parentToWorld) override;
 
 private:
     enum class Phase { Closed, Opening, Open, Leaving };

@@ -62,6 +62,10 @@ public:
 
     // Play
 
+    /// Shows the banner, starts the music and then the game.
+    void onEnterTransitionDidFinish() override;
+    /// Hides the banner.
+    void onExit() override;
     /// Runs when the fade to the page has ended.
     virtual void startGame() {}
     virtual void pauseGame() {}
@@ -104,9 +108,6 @@ public:
     virtual void showGameAds();
     /// Slides the strip behind the banner, and the buttons beside it, to match whether the banner is showing.
     void refreshAdBanner(float duration);
-
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
 protected:
     /// The body of every page's `createSceneNode`. Null when the page's `init` fails.
