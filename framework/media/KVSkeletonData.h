@@ -11,7 +11,6 @@ public:
     explicit KVSkeletonData(RefPtr<skeletal::SkeletonData> data) : m_data(std::move(data)) {}
 
     skeletal::SkeletonData* getSkeletonData() const { return m_data; }
-    skeletal::Atlas* getAtlas() const { return m_data->atlas; }
 
 private:
     RefPtr<skeletal::SkeletonData> m_data;
