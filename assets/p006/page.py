@@ -121,7 +121,11 @@ def heart_in(index):
                      animate(STARS[index]).wait(0.66).pop_in(0.2))
 
 
-PERFORMER = layer("roleLayer", skeleton("role", STAND_IN.path), at=(284, 72), scale=0.72)
+# The performer pops in with its stand. "room" is the ground beside the cart, in which the page keeps the performer's
+# widest cheer where a narrow screen leaves less of it.
+STAND_AT = (284, 72)
+PERFORMER = layer("stand", layer("roleLayer", skeleton("role", STAND_IN.path), scale=0.72),
+                  layer("room", size=(TRAY_LEFT + 16, 10), at=(-STAND_AT[0], 0)), at=STAND_AT)
 # A narrow screen moves both to the left. The left one stands behind the cart's wheel, clear of the performer's face.
 CANNONS = [layer("L", at=(440, 40)), layer("R", at=(WIDTH - 30, 40))]
 GLITTER = particles("particles/cave_glitter.plist", SPARK, 16, duration=FOREVER, life=(1.6, 0.5), size=(30, 10), end_size=2,

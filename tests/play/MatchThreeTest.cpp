@@ -237,6 +237,29 @@ TEST_F(MatchThree, ThePerformerCheersAsMuchAsAMoveDeserves) {
     }
 }
 
+struct MatchThreeNarrowAs : MatchThree, testing::WithParamInterface<int> {};
+
+TEST_P(MatchThreeNarrowAs, EveryCheerStaysOnTheScreenAndClearOfTheGems) {
+    start(kSquareScreen, GetParam());
+    ASSERT_NO_FATAL_FAILURE(enter(GetParam()));
+    // The pictures have transparent rims.
+    constexpr float kRim = 15;
+    auto* role = findAllOf<Role>(page).at(0);
+    const float firstGem = get("boardLayer").getWorldBoundingBox().minX();
+    for (const char* cheer : {"aniCheer01", "aniCheer02", "aniCheer03"}) {
+        role->playAnimation(cheer);
+        for (int frame = 0; frame < 90; frame += 3) {
+            frames(3);
+            const Rect seen = role->getContentRectInWorld();
+            EXPECT_GE(seen.minX() + kRim, page->getVisibleRect().minX()) << cheer << " " << frame;
+            EXPECT_LT(seen.maxX(), firstGem + 30) << cheer << " " << frame;
+        }
+    }
+}
+
+// The two performers whose cheers reach furthest.
+INSTANTIATE_TEST_SUITE_P(Performers, MatchThreeNarrowAs, testing::Values(1, 3));
+
 TEST_F(MatchThree, AGemWearsTheSkinOfItsTypeAndPowerAndIdlesAfterLanding) {
     ASSERT_NO_FATAL_FAILURE(enterTaught());
     const std::tuple<DisplayMode, const char*, const char*> skins[] = {

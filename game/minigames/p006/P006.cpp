@@ -1,5 +1,7 @@
 #include "game/minigames/p006/P006.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 #include "framework/layout/KVLayerJsonPreload.h"
@@ -49,6 +51,7 @@ bool P006::init() {
 
 bool P006::initCompanions() {
     m_ideas = create<IdeaNode>(getLayout()->getSubLayer("ideaLayer"));
+    fitPerformer();
     m_performer = create<RoleNode>(getLayout()->getSubLayer("roleLayer"));
     m_scoreBar = create<ProgressBarNode>(getLayout()->getSubLayer("barLayer"));
     if (!m_ideas || !m_performer || !m_scoreBar) return false;
@@ -61,6 +64,26 @@ bool P006::initCompanions() {
     addChild(m_performer);
     addChild(m_scoreBar);
     return true;
+}
+
+/// A narrow screen shows less of the ground beside the cart ("room") than the performer's widest cheer needs. There the
+/// performer stands further right, and smaller when that is not enough, so that no cheer leaves the screen.
+void P006::fitPerformer() {
+    // Half the width of the pictures of the widest cheer of any performer, at the layer's scale 1.
+    constexpr float kReach = 222;
+    constexpr float kMargin = 6;
+    KVLayer* performer = getLayout()->getSubLayer("roleLayer");
+    const Node* room = getLayout()->getSubNode("room");
+    if (!performer || !room || performer->getParent() != room->getParent()) return;
+    // The stand grows in from nothing, so the room is measured in its own space, where it ends at scale 1.
+    const Node* stand = performer->getParent();
+    const float screenLeft = stand->getParent()->convertToNodeSpace(getVisibleRect().origin).x - stand->getPositionX();
+    const Rect ground = room->getBoundingBox();
+    const float left = std::max(ground.minX(), screenLeft) + kMargin;
+    if (performer->getPositionX() - kReach * performer->getScaleX() >= left) return;
+    const float scale = std::min(performer->getScaleX(), (ground.maxX() - left) / (2 * kReach));
+    performer->setScale(scale);
+    performer->setPositionX(left + kReach * scale);
 }
 
 Vec2 P006::getShapeSpriteDstPosition(Cell cell) {

@@ -51,6 +51,7 @@ private:
     // From the first board to the finish
 
     bool initCompanions();
+    void fitPerformer();
     ShapeSprite* createShapeSprite(Cell cell, int place, int type) override;
     ShapeSprite* createShapeSpriteOnSitu(Cell cell, int type) override;
     void gameBegin();
