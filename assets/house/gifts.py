@@ -44,6 +44,11 @@ def bake_gift_box():
     return rig.bake()
 
 
+def bake_gift_shadow():
+    """Its middle goes under the box, and shrinks as the box floats up."""
+    picture("game/P032_main/giftShadow.png", (176, 36), ellipse(0, 0, 84, 14, INK.alpha(0.16)), centred=True)
+
+
 def bake_star():
     """It lies above its origin, clear of the item bar, and comes down onto it for the flight to the level button."""
     lift = -24
@@ -59,4 +64,5 @@ def bake_star():
 
 
 bake_gift_box()
+bake_gift_shadow()
 bake_star()

@@ -189,6 +189,22 @@ TEST_F(HousesPage, AGiftFliesToWhereItThenStands) {
     const Rect standing = giftBoxIn(house(2))->getContentRectInWorld();
     EXPECT_LT(lastSeen.center().distance(standing.center()), 25);
     EXPECT_NEAR(lastSeen.size.width, standing.size.width, 5);
+
+    // It floats up and down over its shadow, which stays on the floor beneath.
+    const Node* shadow = find("giftShadow", house(2));
+    ASSERT_TRUE(shadow && shadow->isVisible());
+    const Vec2 ground = centerOf(shadow);
+    float lowest = standing.minY(), highest = standing.minY();
+    for (int step = 0; step < 16; ++step) {
+        frames(10);
+        const float bottom = giftBoxIn(house(2))->getContentRectInWorld().minY();
+        lowest = std::min(lowest, bottom);
+        highest = std::max(highest, bottom);
+        EXPECT_THAT(centerOf(shadow), IsAt(ground.x, ground.y));
+    }
+    EXPECT_GT(highest - lowest, 10);
+    EXPECT_NEAR(ground.x, standing.midX(), 3);
+    EXPECT_NEAR(ground.y, lowest, 6);
 }
 
 TEST_F(HousesPage, StarsCountOnIntoTheNextLevelAndTheHouseWaitsForThem) {

@@ -8,6 +8,17 @@
 #include "game/shell/kit/YVParticle.h"
 
 namespace hollimo {
+namespace {
+
+constexpr Vec2 kBob{0, 70};
+constexpr float kBobTime = 1.33F;
+/// How far below its origin the box stands, at scale 1.
+constexpr float kFoot = 70;
+/// The shadow's scale and opacity while the box is at its highest.
+constexpr float kFarShadowScale = 0.65F;
+constexpr int kFarShadowOpacity = 140;
+
+}  // namespace
 
 bool RoomGiftManager::init(Room* room) {
     if (!initManager(room) || !room->getPosLayer()) return false;
@@ -46,6 +57,19 @@ void RoomGiftManager::addGiftBox() {
     m_glitter->followNode(m_gift);
     m_posLayer->addChild(m_glitter, z - 1);
     YVParticle::add(RoomUtil::kGlitterParticle, m_glitter);
+    addShadow(getRoomUtil()->getRoleInPosLayerZoder() - 1);
+}
+
+void RoomGiftManager::addShadow(int z) {
+    m_shadow = create<KVSprite>(RoomUtil::kGiftShadow);
+    if (!m_shadow) return;
+    m_shadow->setName("giftShadow");
+    m_shadowPlace = create<Node>();
+    m_shadowPlace->setPosition(m_gift->getPosition());
+    m_shadowPlace->setScale(m_gift->getScale());
+    m_shadow->setPositionY(-kFoot);
+    m_shadowPlace->addChild(m_shadow);
+    m_posLayer->addChild(m_shadowPlace, z);
 }
 
 bool RoomGiftManager::isUsefulGift() const {
@@ -70,22 +94,31 @@ void RoomGiftManager::showWaitingGift() {
 void RoomGiftManager::setGiftVisible(bool visible) {
     m_gift->setVisible(visible);
     m_glitter->setVisible(visible);
+    if (m_shadowPlace) m_shadowPlace->setVisible(visible);
 }
 
 void RoomGiftManager::runGiftIdleAction() {
-    constexpr Vec2 kBob{0, 70};
-    constexpr float kBobTime = 1.33F;
     const Vec2 rest = m_gift->getSavedPosition();
     const auto floatTo = [](Vec2 place) { return eased(Ease::SineInOut, moveTo(kBobTime, place)); };
     m_gift->stopAllActions();
     m_gift->setPosition(rest);
     m_gift->runAction(repeatForever(sequence(floatTo(rest + kBob), floatTo(rest))));
+    if (!m_shadow) return;
+
+    const auto fadeAway = [](float scale, int opacity) {
+        return eased(Ease::SineInOut, spawn(scaleTo(kBobTime, scale), fadeTo(kBobTime, opacity)));
+    };
+    m_shadow->stopAllActions();
+    m_shadow->setScale(1);
+    m_shadow->setOpacity(255);
+    m_shadow->runAction(repeatForever(sequence(fadeAway(kFarShadowScale, kFarShadowOpacity), fadeAway(1, 255))));
 }
 
 // Opening
 
 void RoomGiftManager::onScaleBigBegin(float seconds) {
     m_gift->runAction(scaleTo(seconds, getRoomUtil()->getGiftInBigRoomScale()));
+    if (m_shadowPlace) m_shadowPlace->runAction(scaleTo(seconds, getRoomUtil()->getGiftInBigRoomScale()));
 }
 
 bool RoomGiftManager::open() {

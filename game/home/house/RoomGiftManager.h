@@ -58,6 +58,8 @@ private:
     using Star = KVSkeletonAnimation;
 
     void addGiftBox();
+    /// The shadow on the floor under the box, which stays there while the box floats up and down.
+    void addShadow(int z);
     void showWaitingGift();
     void setGiftVisible(bool visible);
     void runGiftIdleAction();
@@ -81,6 +83,9 @@ private:
     RefPtr<KVLayer> m_posLayer;
     RefPtr<KVSkeletonAnimation> m_gift;
     RefPtr<KVSprite> m_glitter;
+    /// Stands where the box rests and takes its scale; the shadow in it shrinks as the box rises.
+    RefPtr<Node> m_shadowPlace;
+    RefPtr<KVSprite> m_shadow;
     std::vector<RefPtr<Star>> m_stars;
     std::function<void()> m_dropFinishSelector;
 };

@@ -12,6 +12,7 @@ public:
 
     static constexpr const char* kGiftSkeleton = "game/skeleton/p032/giftbox1-6/giftbox";
     static constexpr const char* kGlitterParticle = "particles/blink_house.plist";
+    static constexpr const char* kGiftShadow = "game/P032_main/giftShadow.png";
     static constexpr const char* kStarSkeleton = "game/skeleton/p032/exp/exp";
     static constexpr float kRoleScale = 0.7F;
 
