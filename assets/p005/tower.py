@@ -64,7 +64,10 @@ def bare_window():
 
 
 def bare_peak():
-    return circle(0, 56, 11, GOLD).lit()
+    """The finial, and above it the place where an ornament will stand, drawn as the empty windows are."""
+    place = circle(0, -10, 32, LILAC.alpha(0.4))
+    pole = line([(0, 46), (0, 24)], PURPLE.alpha(0.7), 5)
+    return group(circle(0, 56, 11, GOLD).lit(), pole, place, place.traced(PURPLE, 5, (10, 10)), sparkle(13).at(0, -10))
 
 
 def garland(phase):
