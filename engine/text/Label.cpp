@@ -19,13 +19,6 @@ bool Label::init(const std::string& text, float fontSize, const std::string& sys
     return true;
 }
 
-Label* Label::createWithFontFile(const std::string& text, const std::string& fontFile, float fontSize) {
-    auto* label = create<Label>("", fontSize);
-    if (!label->setFontFile(fontFile)) return nullptr;
-    label->setString(text);
-    return label;
-}
-
 Label* Label::createWithBitmapFont(const std::string& text, const std::string& fontFile) {
     auto* label = create<Label>();
     if (!label->setBitmapFontFile(fontFile)) return nullptr;

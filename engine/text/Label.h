@@ -24,8 +24,6 @@ public:
 
     /// In the system font of that name, or the default one. Characters that a font lacks come from another.
     bool init(const std::string& text = {}, float fontSize = kDefaultFontSize, const std::string& systemFontName = {});
-    /// Null when the font can't be read.
-    static Label* createWithFontFile(const std::string& text, const std::string& fontFile, float fontSize);
     static Label* createWithBitmapFont(const std::string& text, const std::string& fontFile);
 
     void setString(const std::string& text);

@@ -81,8 +81,8 @@ TEST_F(LabelTest, TheSystemFontHasChineseWithOutlineAndShadow) {
 
 TEST_F(LabelTest, AFontFileBorrowsWhatItLacksAndABadOneChangesNothing) {
     const std::string mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-    auto* label = Label::createWithFontFile("iiii", mono, 50);
-    ASSERT_TRUE(label);
+    auto* label = create<Label>("iiii", 50);
+    ASSERT_TRUE(label->setFontFile(mono));
     EXPECT_NEAR(label->getContentSize().width, 120, 1);
     label->setString("十十");
     label->setFontSize(30);
