@@ -20,6 +20,9 @@ constexpr float kClosingSeconds = 1;
 constexpr float kClosedScale = 0.8F;
 constexpr float kOpeningSeconds = 0.8F;
 constexpr float kOpenScale = 10;
+// While it waits for the tap, it breathes, so that the house seems to call.
+constexpr float kBreathSeconds = 0.9F;
+constexpr float kBreathScale = 0.85F;
 
 }  // namespace
 
@@ -76,9 +79,16 @@ bool MainTeachManager::beginTeach() {
     updateRender();
     m_overlay->setVisible(true);
     m_mask->stopAllActions();
-    m_mask->runAction(sequence(eased(Ease::SineOut, scaleTo(kClosingSeconds, kClosedScale)),
-                               call([this] { m_teachLayer->setEnabled(true, true); })));
+    m_mask->runAction(sequence(eased(Ease::SineOut, scaleTo(kClosingSeconds, kClosedScale)), call([this] {
+                                   m_teachLayer->setEnabled(true, true);
+                                   breathe();
+                               })));
     return true;
+}
+
+void MainTeachManager::breathe() {
+    const auto toScale = [](float scale) { return eased(Ease::SineInOut, scaleTo(kBreathSeconds, scale)); };
+    m_mask->runAction(repeatForever(sequence(toScale(kBreathScale), toScale(kClosedScale))));
 }
 
 void MainTeachManager::updateRender() {
@@ -91,6 +101,7 @@ void MainTeachManager::updateRender() {
 bool MainTeachManager::onLayerTouchAble(Vec2 location) {
     if (doIns()->getTeachRoom()->getSelfRectInWorld().contains(location)) {
         m_teachLayer->setEnabled(false, true);
+        m_mask->stopAllActions();
         m_mask->runAction(sequence(scaleTo(kOpeningSeconds, kOpenScale), call([this] { endTeach(); })));
     }
     return false;

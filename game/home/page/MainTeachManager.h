@@ -22,6 +22,8 @@ public:
 
 private:
     void initTeachLayer();
+    /// Lets the closed spot grow a little and shrink again, until the tap.
+    void breathe();
     void updateRender();
     bool onLayerTouchAble(Vec2 location);
     void endTeach();
