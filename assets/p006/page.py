@@ -126,8 +126,9 @@ def heart_in(index):
 STAND_AT = (284, 72)
 PERFORMER = layer("stand", layer("roleLayer", skeleton("role", STAND_IN.path), scale=0.72),
                   layer("room", size=(TRAY_LEFT + 16, 10), at=(-STAND_AT[0], 0)), at=STAND_AT)
-# A narrow screen moves both to the left. The left one stands behind the cart's wheel, clear of the performer's face.
-CANNONS = [layer("L", at=(440, 40)), layer("R", at=(WIDTH - 30, 40))]
+# A narrow screen moves both 170 to the left: the left one then stands at the cart's corner, clear of the performer,
+# and on a wide screen under the cart.
+CANNONS = [layer("L", at=(600, 40)), layer("R", at=(WIDTH - 30, 40))]
 GLITTER = particles("particles/cave_glitter.plist", SPARK, 16, duration=FOREVER, life=(1.6, 0.5), size=(30, 10), end_size=2,
                     area=(WIDTH / 2, HEIGHT / 2), speed=(10, 6), rotation=(0, 20), end_rotation=(60, 40), fade=False)
 
