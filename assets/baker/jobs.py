@@ -31,10 +31,13 @@ def job(function, *arguments):
     The function must stand at the top level of its module, and the arguments must be plain data.
     """
     # The job belongs to the module being run, so that sources can import each other without baking twice.
-    frame = sys._getframe()
-    while frame.f_code.co_name != "<module>" and frame.f_back:
-        frame = frame.f_back
+    frame = _running_module_frame()
     declared.append(Job(function, arguments, frame.f_globals["__name__"], frame.f_lineno))
+
+
+def running_module():
+    """The name of the innermost module whose top level is being run."""
+    return _running_module_frame().f_globals["__name__"]
 
 
 def file(path, content):
@@ -49,3 +52,10 @@ def scrambled_json(document):
 
 def _as_given(path, content):
     return {path: content}
+
+
+def _running_module_frame():
+    frame = sys._getframe()
+    while frame.f_code.co_name != "<module>" and frame.f_back:
+        frame = frame.f_back
+    return frame

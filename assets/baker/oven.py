@@ -14,12 +14,13 @@ import zlib
 from concurrent.futures import ProcessPoolExecutor, as_completed
 from pathlib import Path
 
-from . import jobs
+from . import jobs, raster
 from .sources import Sources, digest
 
 
 class Ledger:
-    """What was baked last time: each source's fingerprint and jobs, and each job's files with their checksums."""
+    """What was baked last time: each source's fingerprint and jobs, each job's files with their checksums, and the
+    boxes of the drawings that each module measured."""
 
     def __init__(self, out, settings):
         self._out = out
@@ -34,10 +35,14 @@ class Ledger:
             stored = {}
         self.sources = stored.get("sources", {})
         self.jobs = {key: files for key, files in stored.get("jobs", {}).items() if self._intact(files)}
+        self.boxes = stored.get("boxes", {})
 
     def is_current(self, source, fingerprint):
         entry = self.sources.get(source)
         return entry and entry["fingerprint"] == fingerprint and all(key in self.jobs for key in entry["jobs"])
+
+    def known_boxes(self):
+        return {key: tuple(box) for boxes in self.boxes.values() for key, box in boxes.items()}
 
     def clashes(self):
         """(source, reason) for every file that two jobs write."""
@@ -55,7 +60,9 @@ class Ledger:
         self.jobs = {key: files for key, files in self.jobs.items() if key in wanted}
         for path in self._written.difference(*self.jobs.values()):
             (self._out / path).unlink(missing_ok=True)
-        self._path.write_text(json.dumps({"settings": self._settings, "sources": self.sources, "jobs": self.jobs}))
+        self.boxes = {module: boxes for module, boxes in self.boxes.items() if module in self.sources}
+        self._path.write_text(json.dumps(
+            {"settings": self._settings, "sources": self.sources, "jobs": self.jobs, "boxes": self.boxes}))
 
     def _intact(self, files):
         try:
@@ -86,6 +93,7 @@ def _bake(sources, out, scrambler, only):
     changed = [name for name in _select(names, only) if not ledger.is_current(name, sources.fingerprint(name))]
 
     failures = []
+    raster.known_boxes = ledger.known_boxes()  # The workers are forked with them.
     with ProcessPoolExecutor(len(os.sched_getaffinity(0)), multiprocessing.get_context("fork")) as pool:
         waiting = _describe_all(pool, sources, changed, ledger, failures)
         _run_all(pool, sources.root, waiting, out, scrambler, ledger, failures)
@@ -108,10 +116,11 @@ def _select(names, only):
 def _describe_all(pool, sources, names, ledger, failures):
     """Runs the sources; returns their jobs that are not baked yet, as {key: (place in the source, pickled job)}."""
     waiting = {}
-    for name, (described, failure) in zip(names, pool.map(_describe, [sources.root] * len(names), names)):
+    for name, (described, failure, boxes) in zip(names, pool.map(_describe, [sources.root] * len(names), names)):
         if failure:
             failures.append(failure)
             continue
+        ledger.boxes.update(boxes)
         keys = [digest(sources.fingerprint(module), packed) for module, _, packed in described]
         ledger.sources[name] = {"fingerprint": sources.fingerprint(name), "jobs": keys}
         for key, (_, line, packed) in zip(keys, described):
@@ -133,12 +142,16 @@ def _run_all(pool, root, waiting, out, scrambler, ledger, failures):
 
 
 def _describe(root, name):
+    """Runs a source; also answers the boxes measured by the modules that ran for the first time in this worker."""
     try:
         importlib.import_module(name)
-        return [(job.function.__module__, job.line, _pack(job)) for job in jobs.declared if job.module == name], None
+        described = [(job.function.__module__, job.line, _pack(job)) for job in jobs.declared if job.module == name]
+        return described, None, raster.asked_boxes
     except Exception as error:
         jobs.declared[:] = [job for job in jobs.declared if job.module in sys.modules]
-        return None, _explain(error, root, name)
+        return None, _explain(error, root, name), {}
+    finally:
+        raster.asked_boxes = {}
 
 
 def _pack(job):

@@ -1,5 +1,6 @@
 """Turns SVG into pixels, and pixels into files."""
 
+import hashlib
 import io
 import math
 import re
@@ -10,6 +11,8 @@ from PIL import Image
 
 gi.require_version("Rsvg", "2.0")
 from gi.repository import Rsvg  # noqa: E402
+
+from .jobs import running_module  # noqa: E402
 
 REACH = 4096  # How far from the origin a drawing is looked for.
 LAYER_EFFECT = re.compile(r' (mask|filter|opacity|clip-path)="[^"]*"')
@@ -24,8 +27,22 @@ def render_svg(svg, box, scale=1):
     return Image.frombuffer("RGBA", size, bytes(surface.get_data()), "raw", "BGRa", surface.get_stride(), 1)
 
 
+# Boxes that earlier bakes measured, by the digest of the drawing and scale. Measuring is a rendering, and most of the
+# time that a changed source takes to run; its unchanged drawings need not be measured again.
+known_boxes = {}
+# The boxes that each module asked for since the oven last collected them, by module.
+asked_boxes = {}
+
+
 def measure_svg(svg, scale=1):
     """The box (x, y, width, height) of what an SVG fragment paints, to the pixel at that scale."""
+    key = hashlib.blake2b(f"{scale:g}\0{svg}".encode(), digest_size=12).hexdigest()
+    box = known_boxes.get(key) or _measure(svg, scale)
+    asked_boxes.setdefault(running_module(), {})[key] = box
+    return box
+
+
+def _measure(svg, scale):
     x, y, width, height = _rough_box(svg)
     # The geometry is blind to clips and blurs, so it only says where to look.
     margin = math.ceil(min(100, max(width, height) / 2)) if "<filter" in svg else 3

@@ -26,6 +26,9 @@ layout("park.json", sprite("sky", "sky.png"))""")
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
 
+    def read(self, name):
+        return (self.home / "sources" / name).read_text()
+
     def bake(self, scrambler=Scrambler(), only=None):
         """Returns the names of the files that were written."""
         self.out = self.home / "pack"
@@ -40,6 +43,10 @@ layout("park.json", sprite("sky", "sky.png"))""")
         self.assertEqual(self.bake(), set())
         self.write("park/colors.py", "from baker import *\nBALL = SKY")
         self.assertEqual(self.bake(), {"ball.png"})
+        self.write("park/things.py", self.read("park/things.py").replace("10, BALL", "20, BALL"))
+        self.assertEqual(self.bake(), {"ball.png"})
+        with Image.open(self.out / "ball.png") as ball:
+            self.assertEqual(ball.size, (44, 44), "a drawing that changed is measured again")
         (self.out / "sky.png").write_text("damaged")
         self.assertEqual(self.bake(), {"sky.png"})
         self.assertIn("park.json", self.bake(Scrambler("another key")))
