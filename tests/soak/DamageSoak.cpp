@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/scene/Director.h"
@@ -53,15 +55,57 @@ int numberAfter(std::string file, std::initializer_list<std::string_view> words)
     return 0;
 }
 
+/// Whether a file is opened, by whichever reader, while this lives.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::string& path) : m_watch(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(m_watch, path.c_str(), IN_OPEN);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    ~OpenWatch() { close(m_watch); }
+
+    bool wasOpened() const {
+        alignas(inotify_event) char events[4096];
+        return read(m_watch, events, sizeof events) > 0;
+    }
+
+private:
+    int m_watch;
+};
+
 struct Damage : PlayThrough, WithParamInterface<Harm> {
-    void copyPackWith(const Harm& harm) {
-        const std::string original = assetsFolder + harm.file;
+    void copyPack() {
         fs::copy(assetsFolder, pack.path(), fs::copy_options::recursive);
         assetsFolder = pack.path();
-        fs::remove(pack.path(harm.file));
-        if (harm.missing) return;
-        fs::copy_file(original, pack.path(harm.file));
-        fs::resize_file(pack.path(harm.file), fs::file_size(original) / 2);
+    }
+
+    void harm(const Harm& harm) const {
+        if (harm.missing) {
+            fs::remove(pack.path(harm.file));
+        } else {
+            fs::resize_file(pack.path(harm.file), fs::file_size(pack.path(harm.file)) / 2);
+        }
+    }
+
+    /// Plays with the pack whole, and tells whether that opens the file. Up to that moment the play is the same as
+    /// the one without the file, so this tells whether that one asks for it.
+    bool isOpenedWhenWhole(const std::string& file) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(400);
+            const OpenWatch watch(pack.path(file));
+            sitAt(driver);
+            if (driver.start({.dataFolder = data.path(), .assetsFolder = assetsFolder})) play(file);
+            std::fflush(nullptr);
+            _exit(watch.wasOpened() ? 0 : 1);
+        }
+        int status = 1;
+        const bool opened = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        fs::remove_all(data.path());
+        fs::create_directories(data.path());
+        return opened;
     }
 
     /// Goes through the page that the file's name points to, and gives the outcome in a word.
@@ -102,19 +146,27 @@ struct Damage : PlayThrough, WithParamInterface<Harm> {
 
 TEST_P(Damage, NeitherCrashesNorHangs) {
     const std::string& file = GetParam().file;
-    copyPackWith(GetParam());
+    copyPack();
+    const bool isAskedFor = GetParam().missing && isOpenedWhenWhole(file);
+    harm(GetParam());
     // In a process of its own, where it is no failure that files are missed.
     EXPECT_TRUE(onAnEarlierDay([&] {
         alarm(400);
         const LogCapture log;
+        const OpenWatch watch(pack.path(file));
         const std::string name = fs::path(file).stem();
         sitAt(driver);
         const bool started = driver.start({.dataFolder = data.path(), .assetsFolder = assetsFolder});
         const std::string outcome = started ? play(file) : "refused";
         const bool named = Matches(Contains(HasSubstr(name)))(log.lines);
+        const bool isRead = isAskedFor || watch.wasOpened();
+        for (const std::string& line : log.lines) std::printf("log: %s\n", line.c_str());
         EXPECT_TRUE(named || outcome != "ended");
         EXPECT_TRUE(started || driver.getError().find(name) != std::string::npos) << driver.getError();
-        std::printf("figure: %s, %s: %s\n", outcome.c_str(), named ? "logged" : "unnoticed",
+        std::printf("figure: %s, %s: %s\n", outcome.c_str(),
+                    named    ? "logged"
+                    : isRead ? "silent"
+                             : "unread",
                     PrintToString(GetParam()).c_str());
     }));
 }

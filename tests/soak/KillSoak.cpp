@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include <poll.h>
@@ -80,16 +81,20 @@ struct Kills : PlayThrough, testing::WithParamInterface<int> {
 
     int checkFiles() {
         int pictures = 0, temporaries = 0;
+        std::map<fs::path, int> temporariesIn;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.path())) {
             const fs::path& path = entry.path();
             EXPECT_THAT(path.filename().string(), testing::Not(testing::HasSubstr("damaged")));
-            temporaries += path.extension() == ".tmp";
+            if (path.extension() == ".tmp") {
+                ++temporaries;
+                ++temporariesIn[path.parent_path()];
+            }
             if (path.extension() != ".png" && path.extension() != ".jpg") continue;
             EXPECT_TRUE(makeRef<Image>(path.string())) << path;
             ++pictures;
         }
-        // The next write in its folder removes a temporary that a kill left.
-        EXPECT_LE(temporaries, 2);
+        // The next write in its folder removes what a kill left, so only the writes that were under way remain.
+        for (const auto& [folder, count] : temporariesIn) EXPECT_LE(count, 2) << folder;
         mostTemporaries = std::max(mostTemporaries, temporaries);
         return pictures;
     }
