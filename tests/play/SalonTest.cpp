@@ -1,3 +1,4 @@
+#include "engine/io/FileUtils.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
@@ -8,6 +9,7 @@
 #include "game/shell/dialogs/GameFinishDialog.h"
 #include "game/shell/role/Role.h"
 #include "tests/play/players/SalonPlayer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PlayThrough.h"
 
 using namespace hollimo;
@@ -90,6 +92,16 @@ TEST_F(Salon, ShampooIsDraggedOrTappedAndRubbedIntoFoam) {
     wait(4);
     EXPECT_EQ(find("dressLayer"), nullptr);
     EXPECT_EQ(page->getNextButton()->getOpacity(), 0);
+}
+
+TEST_F(Salon, WithoutABottleOfShampooToTakeItLeadsToTheHouses) {
+    start();
+    data.write("damaged/game/skeleton/P001/shampoo/shampoo.json", "rubbish");
+    engine::FileUtils::instance().addSearchPath(data.path("damaged/"), true);
+    const LogCapture log;
+    ASSERT_TRUE(driver.gotoPage(kSalonPage, 1));
+    EXPECT_TRUE(waitForPage(kHousesPage));
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("shampoo.json")));
 }
 
 TEST_F(Salon, RinsingAndDryingAddUpTheTimeSpentOnTheHead) {

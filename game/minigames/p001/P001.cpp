@@ -65,7 +65,9 @@ void P001::asyncLoadSceneResource() {
 }
 
 bool P001::init() {
-    if (!PBase::init() || !initSceneJson(kLayout) || !YVGet::hasParts(getLayout(), kVitalParts)) return false;
+    if (!PBase::init() || !initSceneJson(kLayout) || !YVGet::hasParts(getLayout(), kVitalParts) || !hasBottles()) {
+        return false;
+    }
     addNextBtn(false);
     m_nextStep = &P001::nextCallback1;
 

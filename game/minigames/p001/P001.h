@@ -86,6 +86,7 @@ private:
 
     // Choosing a shampoo (P001Shampoo.cpp)
 
+    bool hasBottles();
     void beginShampoo();
     void prepareBottles();
     bool onScrollItemTouchAble(KVSkeletonAnimation* bottle, KVTouchEvent* event);

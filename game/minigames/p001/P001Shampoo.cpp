@@ -1,5 +1,8 @@
 // The first step: a shampoo is tapped, or dragged out of the bar, and squeezed onto the head.
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Sprite.h"
 #include "framework/layout/KVLayerJson.h"
@@ -11,6 +14,15 @@
 #include "game/shell/role/Role.h"
 
 namespace hollimo {
+
+/// A bottle is a skeleton, which the layout leaves out when it can't be read; without one the first step never ends.
+bool P001::hasBottles() {
+    const auto* bar = part<KVScrollLayer>("01/bar_layer_shampoo/shampoo_pannel");
+    const bool hasOne = std::ranges::any_of(
+        bar->getItems(), [](const auto& item) { return item->getContentNode()->getChildByName("ico01") != nullptr; });
+    if (!hasOne) logWarning("%s: the shampoo bar has no bottle", getLayout()->getJsonFileName().c_str());
+    return hasOne;
+}
 
 void P001::beginShampoo() {
     m_shampooBar = part<KVScrollLayer>("01/bar_layer_shampoo/shampoo_pannel");
