@@ -98,9 +98,16 @@ def flight(seconds):
     return -260 * max(0, 1 - abs(2 * seconds / AIR_SECONDS - 1) ** 3)
 
 
+# Three lanes lie only 130 px apart, so a racer in front covers much of the one behind: on the scooter the
+# figure rides smaller, and its head smaller still, than on the magic show's wings.
+RIDER_SIZE = 0.88
+RIDER_HEAD = 0.9
+
+
 def race(puppet):
     def ride(name, seconds, *poses, turns=0, **options):
         animation = show_gear(puppet.perform(name, seconds, *poses, **options), RACE_GEAR)
+        animation.scale("figure", RIDER_SIZE).scale("head", RIDER_HEAD)
         for end in gear.WHEELS:
             animation.rotate(f"wheel-{end}", spin(turns))
         return animation
