@@ -92,7 +92,8 @@ def bob(who):
 
 
 def puffs(who):
-    band = arc(0, 4, 99, -62, 62, YELLOW, 9).scale(1, 0.88)
+    # The band runs from puff to puff, and ends high enough for every hat's brim to cover it.
+    band = arc(0, 4, 99, -42, 42, YELLOW, 9).scale(1, 0.88)
     baby_curls = curls(who.hair, [(-72, -34), (72, -34)], 11)
     return Hair(cap(who, PULLED_BACK, baby_curls), tails=pair(puff(104, -78, 52, who.hair)),
                 ornament=band + heart(48, -74, 15, ROSE).rotate(20, (48, -74)))
