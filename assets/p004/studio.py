@@ -3,6 +3,7 @@
 import math
 
 from baker import *
+from common.life import idle, potted, sway
 from common.scenery import (balloon, cloud, face, fairy_lights, floorboards, gold_star, ground_shadow, pattern, rainbow,
                             scatter, sparkle, spotlight, stage_lamp, sunburst)
 from p004.choices import FOLDER
@@ -31,15 +32,19 @@ def backdrop():
                  podium)
 
 
-def costume_rack():
-    def hanger(x, name):
-        return line([(x, 322), (x, 340)], SLATE, 4) + emoji(name, 104).at(x, 388)
+HANGERS = ((106, "kimono"), (176, "t-shirt"), (244, "dress"))
+HOOK_Y = 322
 
+
+def hanger(name, x):
+    return line([(x, HOOK_Y), (x, 340)], SLATE, 4) + emoji(name, 104).at(x, 388)
+
+
+def costume_rack():
     frame = line([(50, 610), (50, 322), (300, 322), (300, 610)], GOLD, 11)
     chest = group(rect(84, 540, 176, 92, TEAL, 14).shaded(9), rect(78, 530, 188, 26, TEAL.light, 12),
                   gold_star(22).at(172, 592))
     return group(ground_shadow(175, 626, 320), frame, box(50, 612, 56, 12, GOLD.shade, 6).repeat(2, 250),
-                 hanger(106, "kimono"), hanger(176, "t-shirt"), hanger(244, "dress"),
                  emoji("teddy-bear", 92).at(140, 494), emoji("top-hat", 66).rotate(12).at(222, 506), chest)
 
 
@@ -65,8 +70,18 @@ def room():
     window = circle(200, 196, 66, SKY.light).inside(rainbow(60, 7).at(214, 250), cloud(74).at(176, 216))
     return group(wall, floorboards(FLOOR, WOOD.light), circle(200, 196, 78, WHITE).shaded(6), window,
                  fairy_lights((0, 40), (560, 40), 46).mirrored(CENTRE_X), truss, pinboard(), costume_rack(), backdrop(),
-                 ground_shadow(1290, 668, 130), emoji("potted-plant", 170).standing(1290, 670),
+                 ground_shadow(1290, 668, 130),
                  ground_shadow(262, 744, 130), emoji("clapper-board", 96).standing(262, 746))
+
+
+def room_life():
+    """The clothes swing a little on their hangers, and the plant sways."""
+    rig = Rig("game/skeleton/p004/studio/studio")
+    animation = idle(rig)
+    for index, (x, name) in enumerate(HANGERS):
+        sway(rig, animation, name, hanger(name, x), (x, HOOK_Y), 2, 1, index / len(HANGERS))
+    potted(rig, animation, "plant", emoji("potted-plant", 170).standing(1290, 670), 0.55, phase=0.3)
+    return rig.bake()
 
 # Lamps. The game swaps a lamp's picture for the one ending in "_s", so both have one size.
 
@@ -141,7 +156,8 @@ CAMERA = picture(FOLDER + "camera.png", (240, 316), camera().at(120, 298))
 
 def studio_layer():
     return screen(
-        "01", sprite("bg", picture(FOLDER + "studio.png", SCREEN, room())), lamps(),
+        "01", sprite("bg", picture(FOLDER + "studio.png", SCREEN, room())),
+        skeleton("life", room_life(), play="aniIdle", at=(0, HEIGHT)), lamps(),
         screen("rolelayer", layer("scope", size=SCOPE, at=(CENTRE_X - SCOPE[0] / 2, FEET - 12)),
                skeleton("role", "game/skeleton/p021/standIn", at=(CENTRE_X, FEET))),
         layer("camera_case", sprite("case01", cutout(FOLDER + "viewfinder.png", viewfinder()), at=(CENTRE_X, 358))),

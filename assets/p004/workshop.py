@@ -3,6 +3,7 @@
 from baker import *
 from common.scenery import (bunting, cloud, face, floorboards, flower, gold_star, ground_shadow, hills, pattern,
                             sparkle, sun, tree)
+from common.life import breathing, idle, potted
 from common.widgets import panel, round_button
 from p004.choices import BACKGROUNDS, FIRST_BACKGROUND, FOLDER, ORNAMENTS, POSTER, TITLES, H, W
 
@@ -48,7 +49,7 @@ def shelves():
                     line([(0, 12), (0, 46)], GREEN, 6), box(0, -62, 44, 16, MINT.alpha(0.8), 2))
     return group(rect(354, 330, 14, 34, WOOD.shade, 5), rect(320, 330, 82, 16, WOOD, 8).shaded(5), brushes,
                  rect(335, 276, 52, 54, TEAL, (4, 4, 12, 12)).shaded(6),
-                 board, emoji("potted-plant", 86).standing(76, 491),
+                 board,
                  [paint_pot(color, 0.85).at(156 + 62 * index, 490)
                   for index, color in enumerate((RED, YELLOW, GREEN, BLUE))],
                  drawing.scale(0.8).rotate(6).at(358, 146))
@@ -87,7 +88,15 @@ def things_on_the_floor():
                  paint_pot(PURPLE, 1.3).at(246, 740), paint_pot(ORANGE, 1.05).at(338, 706),
                  [crayon(color).rotate(turn).at(x, y)
                   for x, y, turn, color in ((1010, 738, -14, RED), (1116, 730, 10, BLUE), (1190, 748, 170, GREEN))],
-                 ground_shadow(1270, 706, 130), emoji("cat", 130).standing(1270, 708))
+                 ground_shadow(1270, 706, 130))
+
+
+def room_life():
+    rig = Rig("game/skeleton/p004/workshop/workshop")
+    animation = idle(rig)
+    potted(rig, animation, "plant", emoji("potted-plant", 86).standing(76, 491), 0.55)
+    breathing(rig, animation, "cat", emoji("cat", 130).standing(1270, 708))
+    return rig.bake()
 
 # The bars
 
@@ -166,7 +175,8 @@ UNDO = sprite("revocation", picture(FOLDER + "undo.png", (104, 104), round_butto
 def workshop_layer():
     middle = (POSTER_X, HEIGHT - POSTER_Y)
     return screen("02", sprite("bg", picture(FOLDER + "workshop.png", SCREEN, room())),
-                  sprite("floor", piece(FOLDER + "floor.png", things_on_the_floor())), poster_layer(at=middle),
+                  sprite("floor", piece(FOLDER + "floor.png", things_on_the_floor())),
+                  skeleton("life", room_life(), play="aniIdle", at=(0, HEIGHT)), poster_layer(at=middle),
                   [bar(name, *contents) for name, contents in BARS.items()], UNDO,
                   edit_frame(), scanner_layer(), layer("accomplish_plish", at=middle), visible=False)
 
