@@ -154,6 +154,8 @@ private:
     void openFlower(KVSkeletonAnimation* flower);
     void lightWindows();
     void beginFinale();
+    /// Whether one hole has grown over the whole cover, which then darkens nothing.
+    bool isCoverClear() const;
     void tipTouchScreen();
     void showTipCircle();
     void hideTipCircle();

@@ -17,6 +17,7 @@ namespace {
 constexpr int kReloadTag = 9873;
 constexpr float kDotFadeTime = 0.2F;
 constexpr const char* kFlightTimer = "updateLightDot";
+constexpr const char* kDawnTimer = "watchDawn";
 
 constexpr int kHitsToLightWindows = 2, kHitsToLightTower = 4, kHitsToWin = 6;
 constexpr float kHoleGrowthTime = 3;
@@ -257,10 +258,28 @@ void P005::beginFinale() {
     for (Node* hole : m_darkCover->getChildren()) {
         if (hole != m_darkCover->getSprite()) growHole(hole, kDawnTime, kDawnScale / kCoverCoarseness);
     }
+    // The holes cover it all early in the dawn, and from then on it would only be painted clear.
+    schedule(kDawnTimer, [this](float) {
+        if (isCoverClear()) m_darkCover->setVisible(false);
+    });
     m_darkCover->runAction(sequence(delay(kDawnTime), hide()));
     runActionDelay(kFinaleTime, [this] {
+        unschedule(kDawnTimer);
         Common::sound.stop("Effect:004");
         gameFinish(getGameNumber(), starsForMisses(m_misses), 0);
+    });
+}
+
+bool P005::isCoverClear() const {
+    // The mask clears all within this part of its width from its middle; its rim beyond is soft.
+    constexpr float kOpaqueRadius = 0.4F;
+    const Size cover = m_darkCover->getSprite()->getContentSize();
+    const Vec2 corners[] = {{0, 0}, {cover.width, 0}, {0, cover.height}, {cover.width, cover.height}};
+    return std::ranges::any_of(m_darkCover->getChildren(), [&](const Node* hole) {
+        const float radius = kOpaqueRadius * hole->getContentSize().width * hole->getScale();
+        return hole != m_darkCover->getSprite() && std::ranges::all_of(corners, [&](Vec2 corner) {
+                   return corner.distance(hole->getPosition()) <= radius;
+               });
     });
 }
 
