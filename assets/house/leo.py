@@ -195,6 +195,8 @@ def knobbly_wheel():
 
 
 PROPS = (rocket, robot, saucer, ringed_planet, telescope, dinosaur, moon_lamp, space_puppy, moon_buggy)
+# Hung up or in the air: they cast no shadow on the floor.
+FLOATING = (saucer, ringed_planet)
 
 
 def sound_box():

@@ -197,6 +197,8 @@ def steamed_buns():
 
 
 PROPS = (panda, smiling_lantern, tea_table, fish_bowl, blossom_tree, lucky_cat, dragon, butterfly_kite, steamed_buns)
+# Hung up or in the air: they cast no shadow on the floor.
+FLOATING = (smiling_lantern, butterfly_kite)
 
 
 def sound_box():

@@ -206,6 +206,8 @@ def sailing_boat():
 
 
 PROPS = (sailing_boat, octopus, treasure_chest, whale, crab, lighthouse, sandcastle, penguin, turtle)
+# Hung up or in the air: they cast no shadow on the floor.
+FLOATING = ()
 
 
 def sound_box():

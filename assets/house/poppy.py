@@ -165,6 +165,8 @@ def rainbow_mobile():
 
 
 PROPS = (teddy, rocking_unicorn, doll_house, cake, armchair, kitten, tulip_lamp, balloons, rainbow_mobile)
+# Hung up or in the air: they cast no shadow on the floor.
+FLOATING = (balloons, rainbow_mobile)
 
 
 def sound_box():

@@ -6,7 +6,7 @@ from baker.rig import Rig
 
 from . import leo, mei, nico, poppy, zuri
 from .bar import ITEMS, icon
-from .interior import note, shell_of
+from .interior import floor_shadow, note, shell_of
 
 ROOMS = (poppy, mei, zuri, leo, nico)
 
@@ -51,6 +51,12 @@ def bake_sound_box(number, sound_box):
     rig.bake()
 
 
+def floor_shadow_of(prop):
+    """The patch of floor that a prop stands on, as dark as the furniture's, so that a placed prop stands in the room."""
+    x, y, width, height = prop.bounds()
+    return floor_shadow(min(width * 0.8, 300)).at(x + width / 2, y + height + 6)
+
+
 def bake_room(number, room):
     """Answers the picture of the room as it is at first."""
     papers, props = (f"{ITEMS}{kind}/House{number:03d}/" for kind in ("Paper", "Prop"))
@@ -60,7 +66,8 @@ def bake_room(number, room):
         picture(f"{papers}Icon/{index:03d}.png", (100, 96), paper_roll(decor), centred=True)
     for index, draw in enumerate(room.PROPS, 1):
         prop = draw().scale(PROP_SCALE)
-        cutout(f"{props}Prop/{index:03d}.png", prop.bordered(4).shadowed(1, 4, 0.14))
+        standing = draw not in room.FLOATING and floor_shadow_of(prop)
+        cutout(f"{props}Prop/{index:03d}.png", standing, prop.bordered(4).shadowed(1, 4, 0.14))
         icon(f"{props}Icon/{index:03d}.png", prop)
     sound_box = room.sound_box()
     bake_sound_box(number, sound_box)
