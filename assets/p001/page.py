@@ -50,7 +50,8 @@ def hairstyle_panel():
 
 def salon():
     return screen(
-        "01", sprite("bg", room.BACKGROUND), sprite("bathtub_back", room.TUB_BACK, at=TUB_AT),
+        "01", sprite("bg", room.BACKGROUND), skeleton("plants", room.PLANTS_RIG, play="aniIdle", at=(0, HEIGHT)),
+        sprite("bathtub_back", room.TUB_BACK, at=TUB_AT),
         layer("role_layer", layer("role"), layer("crash", size=(230, 215), at=(-115, 310)), at=(TUB_AT[0], 56),
               scale=1.2), skeleton("bathtub", room.TUB, play="aniIdle", at=TUB_AT),
         sprite("hood", styling.HOOD, emitter("emit_plist", styling.STEAM, at=(styling.HOOD.size[0] / 2, 40)),

@@ -3,6 +3,7 @@
 from baker import *
 from baker.motion import hop, wave
 from baker.rig import Rig
+from common.life import idle, potted
 from common.scenery import bulb, bunting, bush, cloud, flower, ground_shadow, pattern, scallop, sparkle, tree
 
 FOLDER = "game/P001_makeup"
@@ -136,8 +137,11 @@ def hair_poster():
         comb(TEAL).scale(0.8).at(0, 32))
 
 
-def plant(height):
-    return ground_shadow(0, -2, height * 0.6) + emoji("potted-plant", height).standing(0, 0)
+PLANTS = ((1296, 690, 200), (74, 668, 150))
+
+
+def plant(x, y, height):
+    return emoji("potted-plant", height).standing(x, y)
 
 
 furniture = group(
@@ -148,14 +152,26 @@ furniture = group(
     shelf(250, emoji("teddy-bear", 80), jar(44, 62, SKY), emoji("tulip", 74), jar(52, 44, YELLOW, ROSE)).at(1040, 340),
     hair_poster().at(1274, 264),
     counter().at(1010, 664),
-    plant(200).at(1296, 690),
-    plant(150).at(74, 668), ground_shadow(226, 660, 150),
+    [ground_shadow(x, y - 2, height * 0.6) for x, y, height in PLANTS], ground_shadow(226, 660, 150),
     towels(ROSE.light, WHITE, LILAC).at(226, 600),
     box(226, 622, 128, 76, WOOD.light, 18).inside(pattern(box(0, 0, 20, 8, WOOD, 4), 160, 592, 130, 70, 26)).shaded(8))
 BACKGROUND = picture(f"{FOLDER}/bg.png", SCREEN, wall(), floor(),
                      mirror().at(*MIRROR), furniture.hazy(WALL, 0.16), bunting((-10, 36), (400, 40), 40, 34),
                      bunting((740, 40), (1373, 36), 46, 34),
                      (sparkle(size).at(x, y) for x, y, size in ((452, 190, 15), (476, 164, 8), (700, 330, 12))))
+
+
+
+def plants():
+    """In the corners, swaying a little apart."""
+    rig = Rig("game/skeleton/P001/plants/plants")
+    animation = idle(rig)
+    for index, (x, y, height) in enumerate(PLANTS):
+        potted(rig, animation, f"plant{index}", plant(x, y, height).hazy(WALL, 0.16), 0.55, phase=index * 0.4)
+    return rig.bake()
+
+
+PLANTS_RIG = plants()
 
 # The tub is drawn around the middle of its rim, in two halves between which the performer stands.
 

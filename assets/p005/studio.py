@@ -1,6 +1,7 @@
 """The film studio in which the tower is decorated. Its painted backdrop is the day to the auditions' night."""
 
 from baker import *
+from common.life import idle, potted
 from common.scenery import cloud, floorboards, gold_star, hills, pattern, rainbow, spotlight, stage_lamp, sun, tree
 
 from .decorations import FOLDER
@@ -59,7 +60,7 @@ def room():
                  poster(emoji("rocket", 76), INDIGO).rotate(3).at(1120, 250),
                  poster(gold_star(42), ROSE).rotate(-3).at(1280, 290), backdrop(), truss(),
                  tripod(150, 46).at(1112, 690), emoji("movie-camera", 140).flip().at(1108, 492),
-                 directors_chair().at(88, 700), emoji("potted-plant", 150).standing(1290, 680),
+                 directors_chair().at(88, 700),
                  paint_pot(TEAL).at(1050, 748), paint_pot(GOLD).scale(0.8).at(1098, 756),
                  ellipse(TOWER_X, PODIUM_Y - 2, 330, 36, CREAM), ellipse(TOWER_X, PODIUM_Y - 4, 272, 14, PLUM))
 
@@ -102,6 +103,14 @@ def lamps():
                  sprite("light_01", floor_lamp, layer("collision", size=(150, 340)), at=(172, 20), anchor=(0, 0)))
 
 
+def plant():
+    """In the corner, swaying a little."""
+    rig = Rig("game/skeleton/p005/plant/plant")
+    potted(rig, idle(rig), "plant", emoji("potted-plant", 150).standing(1290, 680), 0.55)
+    return rig.bake()
+
+
 ROOM = picture(f"{FOLDER}/bg_inHouse/bg.png", SCREEN, room())
+PLANT = plant()
 PODIUM = piece(f"{FOLDER}/bg_inHouse/podium.png", podium())
 LAMPS = lamps()

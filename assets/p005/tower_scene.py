@@ -81,6 +81,7 @@ BLINK = particles("particles/tower_blink.plist", SPARK, 40, duration=FOREVER, li
 layout("game/json/P005_movie2.json",
        layer("bgLayer", sprite("garden", garden.GARDEN), layer("pos_tower", at=upwards(*garden.TOWER_FOOT))),
        layer("towerLayer", sprite("studio", studio.ROOM),
+             skeleton("plant", studio.PLANT, play="aniIdle", at=(0, HEIGHT)),
              skeleton("tower", TOWER, at=upwards(studio.TOWER_X, studio.PODIUM_Y + 2)),
              sprite("podium", studio.PODIUM)),
        layer("cover"),

@@ -19,7 +19,7 @@ struct MagicShow : TrialPlayThrough, MagicShowPlayer {
         arrive();
     }
 
-    KVSkeletonAnimation* tower() { return findAllOf<KVSkeletonAnimation>().at(0); }
+    KVSkeletonAnimation* tower() { return dynamic_cast<KVSkeletonAnimation*>(&get("tower")); }
     Vec2 slot(const char* name) { return tower()->getSlotWorldPosition(name); }
     const Texture* pictureIn(const char* name) {
         return tower()->findSlot(name)->getAttachment()->region->page->getTexture();
