@@ -1,6 +1,7 @@
 #include "tools/bench/FrameLog.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -40,7 +41,7 @@ double FrameLog::Step::getLayers(std::vector<double> Times::*clock) const {
 void FrameLog::runFrame() {
     BackgroundWork::waitUntilIdle();
     glFinish();
-    if (m_frameCount % m_paintEvery == 0) {
+    if (m_frameCount % m_settings.paintEvery == 0) {
         m_current.raw.add(measure([this] { m_raw.drawLayers(kRawLayers); }));
         m_current.painted.add(measure([] { HeadlessView::runFrame(true); }));
         m_mostDrawCalls = std::max(m_mostDrawCalls, Renderer::instance().getDrawCalls());
@@ -52,6 +53,7 @@ void FrameLog::runFrame() {
 
 void FrameLog::report() const {
     if (m_steps.empty()) return reportFailure("the page was left within its first step");
+    if (m_settings.everyStep) printSteps();
     reportPainting();
     reportBudget("draw calls", m_mostDrawCalls, 100);
     const auto findLongestUpdate = [this](std::vector<double> Times::*clock) {
@@ -87,6 +89,15 @@ void FrameLog::reportPainting() const {
     reportBudget("99th percentile, raw layers", findSlowest(&Step::painted, &Times::real), 9,
                  format("six raw layers' own is %.2f; by processor time %.2f", findSlowest(&Step::raw, &Times::real),
                         findSlowest(&Step::painted, &Times::processor)));
+}
+
+void FrameLog::printSteps() const {
+    for (const Step& step : m_steps) {
+        std::printf("  %3d s: %.2f raw layers, %.2f by processor time; %.1f ms beside %.1f raw, %.2f ms unpainted\n",
+                    static_cast<int>(&step - m_steps.data()) * kStepSeconds, step.getLayers(&Times::real),
+                    step.getLayers(&Times::processor), findMedian(step.painted.real), findMedian(step.raw.real),
+                    findMedian(step.unpainted.thread));
+    }
 }
 
 }  // namespace host

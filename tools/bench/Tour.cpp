@@ -30,12 +30,12 @@ void dressUp(int house) {
 
 }  // namespace
 
-void Tour::measurePage(GameNumber page, int paintEvery) {
+void Tour::measurePage(GameNumber page, const FrameLogSettings& frames) {
     if (!launch() || (page == GameNumber::Houses && !furnishHouses())) return reportFailure("the game did not start");
     const std::optional<Duration> loading = travelTo(page);
     if (!loading) return reportFailure("the page did not come");
 
-    FrameLog log(paintEvery);
+    FrameLog log(frames);
     setFrameRunner([&] { log.runFrame(); });
     play(page);
     setFrameRunner({});

@@ -5,6 +5,7 @@
 #include "game/data/GameNumber.h"
 #include "tests/play/players/HousePlayer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/bench/FrameLog.h"
 #include "tools/bench/Measuring.h"
 
 namespace host {
@@ -13,7 +14,7 @@ namespace host {
 class Tour : private hollimo::HousePlayer {
 public:
     /// Goes to the page, plays all its steps and prints its budgets.
-    void measurePage(hollimo::GameNumber page, int paintEvery);
+    void measurePage(hollimo::GameNumber page, const FrameLogSettings& frames);
     /// Goes to and fro between the houses and the other pages, and prints the budgets of memory.
     void measureRoundTrips();
 

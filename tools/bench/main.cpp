@@ -40,10 +40,10 @@ void measureEngine() {
     engine::Director::instance().shutDown();
 }
 
-std::vector<Subject> listSubjects(const int& paintEvery) {
+std::vector<Subject> listSubjects(const FrameLogSettings& frames) {
     std::vector<Subject> subjects{{"engine", measureEngine}};
     for (const auto& page : kPages) {
-        subjects.push_back({page.first, [&] { Tour().measurePage(page.second, paintEvery); }});
+        subjects.push_back({page.first, [&] { Tour().measurePage(page.second, frames); }});
     }
     subjects.push_back({"trips", [] { Tour().measureRoundTrips(); }});
     subjects.push_back({"pack", measurePack});
@@ -67,15 +67,16 @@ bool measureApart(const Subject& subject) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int paintEvery = 4;
-    const std::vector<Subject> subjects = listSubjects(paintEvery);
+    FrameLogSettings frames;
+    const std::vector<Subject> subjects = listSubjects(frames);
     std::vector<std::string> names;
     names.reserve(subjects.size());
     for (const Subject& subject : subjects) names.push_back(subject.name);
 
     CLI::App options("Measures the game against its budgets. Run it on an idle machine.");
     options.add_option("subjects", names, "What to measure; by default everything")->check(CLI::IsMember(names));
-    options.add_option("--paint-every", paintEvery, "Paint one frame in so many")->check(CLI::Range(2, 60));
+    options.add_option("--paint-every", frames.paintEvery, "Paint one frame in so many")->check(CLI::Range(2, 60));
+    options.add_flag("--steps", frames.everyStep, "Print the figures of every two seconds of a page");
     options.allow_extras()->footer("The engine's cases also take the --benchmark_... options of Google Benchmark.");
     CLI11_PARSE(options, argc, argv);
     benchmark::Initialize(&argc, argv);
