@@ -127,14 +127,15 @@ BARS = {"flyitemsLayer_posterbg": (BACKGROUNDS, 0.235, 166, plate("posterbg", 12
 
 
 def edit_frame():
-    """A dashed ring. Its handle is on the left, where the hint drags it outwards and it can't leave the screen."""
+    """A dashed ring. Its handle is at the lower left: below the middle line, where a title's letters are, and where
+    the hint, dragging it to the left, still pulls it outwards."""
     dashes = ring(0, 0, 116, PURPLE, 11, (16, 18.7)) + ring(0, 0, 116, WHITE, 6, (16, 18.7))
     arrow = polygon([(-34, 0), (-14, -17), (-14, -6), (0, -6), (0, 6), (-14, 6), (-14, 17)], WHITE, 3)
     arrow += box(0, 0, 10, 12, WHITE)
     handle = picture(FOLDER + "handle.png", (96, 96), round_button(arrow.mirrored().rotate(-14), PURPLE, 96),
                      centred=True)
     return sprite("dashed01", picture(FOLDER + "dashed.png", (248, 248), dashes, centred=True),
-                  sprite("big", handle, at=(124 - 113, 124 - 28)))
+                  sprite("big", handle, at=(124 - 82, 124 - 82)))
 
 # The scanner: a magic lens, whose layer has its origin under the handle
 

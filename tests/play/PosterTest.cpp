@@ -93,7 +93,7 @@ TEST_F(PosterStudio, ACarefulPosterEarnsThreeStarsAndHangsInTheLoadingScene) {
     look("handle-hint");
     EXPECT_NEAR(centerOf(photo).x, middle.x - 40, 1);
     EXPECT_FALSE(canGoOn());
-    drag(centerOf(find("big")), centerOf(find("big")) + Vec2{-12, 22});
+    drag(centerOf(find("big")), centerOf(find("big")) + Vec2{-30, 0});
     wait(0.6F);
     look("turned");
     EXPECT_GT(photo->getScale(), 1.03);
