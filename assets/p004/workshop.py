@@ -101,7 +101,25 @@ def room_life():
 # The bars
 
 
-BAR_BOARD = picture(FOLDER + "bar.png", BAR, panel(*BAR, rim=TEAL), centred=True)
+BOARD = panel(*BAR, rim=TEAL)
+BAR_BOARD = picture(FOLDER + "bar.png", BAR, BOARD, centred=True)
+BAR_MIDDLE = (BAR[0] / 2, BAR[1] / 2)
+WINDOW_TOP = BAR[1] - 28 - WINDOW[1]  # From the board's upper edge.
+
+
+def window_edge(top, height, rising):
+    """The board again over a strip of the window, ever less see-through towards the board's rim, so that what the
+    window cuts off fades into the board instead of stopping at a hard line."""
+    steps = round(height / 3)
+    left, strip_top = -WINDOW[0] / 2, top - BAR[1] / 2
+    strips = [BOARD.clip(rect(left, strip_top + height * step / steps, WINDOW[0], height / steps + 0.5, INK))
+              .opacity((step + 1 if rising else steps - step) / steps) for step in range(steps)]
+    return sprite(f"edge{int(rising)}", cutout(f"{FOLDER}bar_edge{int(rising)}.png", group(strips)),
+                  at=(BAR_MIDDLE[0], BAR[1] - top - height / 2))
+
+
+def window_edges():
+    return window_edge(WINDOW_TOP, 12, False), window_edge(WINDOW_TOP + WINDOW[1] - 40, 40, True)
 
 
 def bar(name, pictures, scale, cell, plate=None):
@@ -111,7 +129,7 @@ def bar(name, pictures, scale, cell, plate=None):
                    size=(WINDOW[0], cell), at=(0, WINDOW[1] - 8 - (index + 1) * cell))
              for index, image in enumerate(pictures)]
     return layer(name, sprite("board", BAR_BOARD, anchor=(0, 0)),
-                 scroller("pannel", items, size=WINDOW, vertical=True, at=(18, 28)),
+                 scroller("pannel", items, size=WINDOW, vertical=True, at=(18, 28)), window_edges(),
                  sprite("revocation", "base/none.png", visible=False), size=BAR, at=BAR_AT)
 
 
