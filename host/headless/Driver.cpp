@@ -40,6 +40,10 @@ Driver::~Driver() {
 }
 
 bool Driver::start(const Options& options) {
+    // The engine's GL objects, the game's singletons and the director's clean exit all last as long as the process.
+    static bool s_hasStarted = false;
+    if (std::exchange(s_hasStarted, true))
+        return fail("The game has already run in this process, and runs once a process.");
     shareOneHeap();
     HeadlessView::simulateClock(options.seed);
     if (!m_folders.open(options.assetsFolder, options.dataFolder)) return fail(m_folders.getError());

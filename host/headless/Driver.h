@@ -37,7 +37,8 @@ public:
     /// The clean exit.
     ~Driver();
 
-    /// Launches the game and runs its first frame. On false, `getError` says why in one sentence.
+    /// Launches the game and runs its first frame; once a process, whose later calls fail. On false, `getError` says
+    /// why in one sentence.
     [[nodiscard]] bool start(const Options& options);
     const std::string& getError() const { return m_error; }
 

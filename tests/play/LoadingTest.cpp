@@ -33,6 +33,13 @@ TEST_F(LoadingTest, TheFirstRegistrationOfANumberStays) {
     EXPECT_EQ(PLoader::getLoader(GameNumber{12}), nullptr);
 }
 
+TEST_F(LoadingTest, ASecondGameInTheSameProcessIsRefusedInSoManyWords) {
+    host::Driver second;
+    EXPECT_FALSE(second.start({.dataFolder = data.path("second/"), .assetsFolder = assetsFolder}));
+    EXPECT_THAT(second.getError(), HasSubstr("once a process"));
+    EXPECT_TRUE(driver.gotoPage(7, 1) && waitForPage(7)) << "the first game goes on";
+}
+
 TEST_F(LoadingTest, ThePerformerDrivesToAMiniGame) {
     ASSERT_TRUE(driver.gotoPage(4, 3));
     const auto* sign = dynamic_cast<KVSprite*>(waitFor("sign"));

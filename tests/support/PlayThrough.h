@@ -17,12 +17,13 @@ protected:
 
     ~PlayThrough() override;
 
-    /// Launches the game, at its splash scene; once a test.
+    /// Launches the game, at its splash scene; once a test, since a game starts once a process.
     void start(engine::Size screen = kWideScreen, int seed = 1);
     /// Launches if need be, goes to the page as that performer, and waits until it has faded in.
     [[nodiscard]] bool openPage(int page, int performer = 1);
 
-    /// Plays in a process of its own, which then dies without any farewell. False when it has failed.
+    /// Plays in a process of its own, which then dies without any farewell. False when it has failed. Before `start`,
+    /// since the game's loader and GL threads would not come along into that process.
     static bool onAnEarlierDay(const std::function<void()>& play);
 
     std::string assetsFolder = host::GameFolders::getDefaultAssetsFolder();
