@@ -282,8 +282,9 @@ TEST_F(HousesPage, TheBuglesSwapTheMusicForBirdsInTheTownOnly) {
 }
 
 TEST_F(HousesPage, ACloudThatHasCrossedTheSkyComesBackOnTheLeft) {
-    startInTown();
+    ASSERT_NO_FATAL_FAILURE(startInTown());
     const Node* cloud = find("skyLayer/04");
+    ASSERT_TRUE(cloud);
     const auto skip = [&](const Condition& until) {
         return waitUntil(
             [&] {
