@@ -3,6 +3,7 @@
 // more than one test at a time, as by hand with a filter, this program does the same: it lists them and runs each
 // in a process of its own, one after another.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,8 +66,16 @@ std::vector<std::string> listTests(std::vector<std::string> arguments) {
 }
 
 int runEachAlone(const std::vector<std::string>& arguments, const std::vector<std::string>& names) {
+    // Each process numbers its screenshots from 1, so each test gets a folder of its own for them.
+    const char* shots = std::getenv("HOLLIMO_SHOTS");
+    const std::string shotsFolder = shots ? shots : "";
     std::vector<std::string> failed;
     for (const std::string& name : names) {
+        if (!shotsFolder.empty()) {
+            std::string folder = name;
+            std::replace(folder.begin(), folder.end(), '/', '-');
+            setenv("HOLLIMO_SHOTS", (shotsFolder + "/" + folder).c_str(), 1);
+        }
         std::vector<std::string> alone = arguments;
         alone.push_back("--gtest_filter=" + name);
         const int code = runAgain(alone);

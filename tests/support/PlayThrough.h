@@ -8,7 +8,8 @@
 /// The real game with the real pack, played as a child plays it: by looking and touching.
 /// A test fails at its end when the game asked for anything that the pack lacks.
 ///
-/// To watch one, set HOLLIMO_SHOTS to a folder: every `look` saves its screenshot there.
+/// To watch one, set HOLLIMO_SHOTS to a folder: every `look` saves its screenshot there, or in a folder below it named
+/// after the test when several tests run.
 /// HOLLIMO_SIZE (1024x768) and HOLLIMO_SEED replace the screen and the seed.
 class PlayThrough : public testing::Test, public virtual Player {
 protected:
