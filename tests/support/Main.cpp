@@ -91,12 +91,19 @@ int runEachAlone(const std::vector<std::string>& arguments, const std::vector<st
     return failed.empty() ? 0 : 1;
 }
 
+bool asksForHelp(const std::vector<std::string>& arguments) {
+    return std::ranges::any_of(arguments, [](const std::string& argument) {
+        return argument == "--help" || argument == "-h" || argument == "-?" || argument == "/?" ||
+               argument.starts_with("--gtest_help");
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
-    if (std::getenv(kAloneVariable) || GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    if (std::getenv(kAloneVariable) || GTEST_FLAG_GET(list_tests) || asksForHelp(arguments)) return RUN_ALL_TESTS();
     const std::vector<std::string> names = listTests(arguments);
     if (names.size() <= 1) return RUN_ALL_TESTS();
     return runEachAlone(arguments, names);
