@@ -196,7 +196,7 @@ def xylophone():
 
 PROPS = (drum_kit, guitar, piano, parrot, microphone, lion, giraffe, mirror_ball, xylophone)
 # Hung up or in the air: they cast no shadow on the floor.
-FLOATING = (mirror_ball,)
+FLOATING = (parrot, mirror_ball)
 
 
 def sound_box():
