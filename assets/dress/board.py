@@ -44,8 +44,8 @@ def boutique():
                  ellipse(CENTRE_X, 706, 300, 47, LILAC.pale), bunting((-10, 14), (CENTRE_X, 6), 52).mirrored(CENTRE_X),
                  mirror(GOLD, SKY), heart(CENTRE_X, 92, 30, ROSE).lit(), podium(ROSE),
                  wall_lamp().at(92, 270).mirrored(CENTRE_X), ground_shadow(92, 686, 110), emoji("potted-plant", 170).standing(92, 690),
-                 ground_shadow(WIDTH - 96, 722, 170), emoji("teddy-bear", 130).standing(WIDTH - 110, 700),
-                 emoji("shopping-bags", 96).standing(WIDTH - 68, 728))
+                 ground_shadow(WIDTH - 84, 722, 170), emoji("teddy-bear", 130).standing(WIDTH - 100, 700),
+                 emoji("shopping-bags", 96).standing(WIDTH - 58, 728))
 
 
 def backstage():
