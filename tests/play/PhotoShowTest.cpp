@@ -188,6 +188,61 @@ TEST_F(PhotoShow, WhenEveryItemHasBeenPhotographedTheVoteShowsOneOfThosePhotos) 
     EXPECT_EQ(page().getScore(), 76);
 }
 
+TEST_F(PhotoShow, EveryItemInTheBarIsAFingerWideToGrabAndThePictureUnderTheFingerWins) {
+    P003::sm_firstPlay = false;
+    start(kWideScreen);
+    ASSERT_TRUE(openPage(kPhotoShow, 2));
+    ASSERT_TRUE(waitForCopy(true));
+    wait(0.8F);
+    // A point this far from the picture's middle in the bar, along the picture's own sides.
+    const auto beside = [](const KVSprite* copy, Vec2 way, float distance) {
+        const Vec2 middle = Vec2{copy->getContentSize().width, copy->getContentSize().height} * 0.5F;
+        return copy->convertToWorldSpace(middle + way * (distance / copy->getScale()));
+    };
+    const auto reaches = [](KVSprite* copy, Vec2 world) {
+        Touch touch;
+        touch.location = world;
+        return copy->containsTouchLocation(touch);
+    };
+    const Vec2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (KVSprite* copy : copies()) {
+        for (const Vec2 way : ways) {
+            EXPECT_TRUE(reaches(copy, beside(copy, way, 39)))
+                << copy->getName() << " towards " << way.x << "," << way.y;
+        }
+    }
+
+    // The thinnest item lies on top; another's picture just beside it, in its grip, is still the other's.
+    const auto shortSide = [](const KVSprite* copy) {
+        return std::min(copy->getContentSize().width, copy->getContentSize().height) * copy->getScale();
+    };
+    KVSprite* thin = std::ranges::min(copies(), {}, shortSide);
+    KVSprite* other = copies().front() == thin ? copies().back() : copies().front();
+    ASSERT_LT(shortSide(thin), 70);
+    for (KVSprite* copy : {other, thin}) {
+        copy->stopAllActions();
+        copy->setRotation(0);
+        copy->setLocalZOrder(11);
+        copy->setLocalZOrder(10);
+    }
+    const Size thinSize = thin->getContentSize(), otherSize = other->getContentSize();
+    const Vec2 across = thinSize.width < thinSize.height ? Vec2{1, 0} : Vec2{0, 1};
+    const float otherReach = (across.x ? otherSize.width : otherSize.height) * other->getScale();
+    const Vec2 between = beside(thin, across, 35);
+    Node& bar = *other->getParent();
+    other->setPosition(bar.convertToNodeSpace(between) + across * (otherReach / 2 - 4));
+    ASSERT_TRUE(reaches(thin, between));
+    down(between);
+    EXPECT_EQ(other->getLocalZOrder(), 11) << "the picture under the finger is taken";
+    EXPECT_EQ(thin->getLocalZOrder(), 10);
+    up(between);
+    wait(0.3F);
+    const Vec2 aside = beside(thin, -across, 35);
+    down(aside);
+    EXPECT_EQ(thin->getLocalZOrder(), 11) << "beside its thin picture, on nothing else, the thin item is taken";
+    up(aside);
+}
+
 struct PhotoShowAs : PhotoShow, testing::WithParamInterface<int> {};
 
 TEST_P(PhotoShowAs, APhotoFinishedAsTheTimeRunsOutCountsAndAToddlerGetsALamp) {

@@ -108,6 +108,7 @@ private:
     Vec2 randomPosPropBarPanel() const;
     bool isReachExpect(Vec2 candidate, float distance) const;
     void chooseTargetItems();
+    bool isOnlyNear(const KVSprite* copy, Vec2 touch) const;
     bool isTarget(const Node* copy) const;
 
     void tipRandomItem(bool delayed);

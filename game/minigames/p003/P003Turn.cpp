@@ -35,6 +35,16 @@ bool covers(const Node* node, Vec2 pointInNode) {
     return Rect({}, node->getContentSize()).contains(pointInNode);
 }
 
+/// Thin glasses and small hats are shown too narrow for a small finger, so each is grabbed by a box at least this
+/// wide in the bar, centred on its picture; in its own space, at its scale in the bar.
+Rect gripIn(const Node* copy, float scale) {
+    constexpr float kFingerWidth = 80;
+    const Size size = copy->getContentSize();
+    const float least = kFingerWidth / scale;
+    const Size grip{std::max(size.width, least), std::max(size.height, least)};
+    return {(size.width - grip.width) / 2, (size.height - grip.height) / 2, grip.width, grip.height};
+}
+
 /// Above the other copies that rest in the bar, so that it needn't be dug out.
 void bringToTop(Node* copy) {
     const int z = copy->getLocalZOrder();
@@ -81,6 +91,7 @@ void P003::offer(KVSprite* item, float wait) {
     copy->setPosition(m_startPosition);
     copy->setSavedScale(scaleInBar(copy));
     copy->setScale(copy->getSavedScale());
+    copy->setCustomizeTouchRect(gripIn(copy, copy->getSavedScale()));
     copy->setOpacity(255);
     copy->setVisible(true);
     copy->setRotation(static_cast<float>(randomBetween(-kMostTilt, kMostTilt)));
@@ -123,6 +134,17 @@ void P003::chooseTargetItems() {
         markAsWanted(itemBehind(copy), static_cast<float>(i) * kStagger);
     }
     (this->*m_tip)(false);
+}
+
+/// Near the copy but on another one's picture, which the child sees under the finger and means.
+bool P003::isOnlyNear(const KVSprite* copy, Vec2 touch) const {
+    const auto isUnder = [touch](const KVSprite* other) { return covers(other, other->convertToNodeSpace(touch)); };
+    const auto isOtherUnder = [&](const KVSprite* other) {
+        return other != copy && other->isEnabled() && isUnder(other);
+    };
+    if (isUnder(copy)) return false;
+    return std::ranges::any_of(m_offered,
+                               [&](const auto& copies) { return std::ranges::any_of(copies, isOtherUnder); });
 }
 
 bool P003::isTarget(const Node* copy) const {
@@ -178,6 +200,7 @@ bool P003::onItemTouchAble(Node* node, KVTouchEvent* event) {
     // A copy that was under way when the time ran out has enabled itself on arrival.
     if (!m_barPanel->isEnabled()) return false;
     auto* copy = static_cast<KVSprite*>(node);
+    if (isOnlyNear(copy, event->touch.location)) return false;
     m_dragged = copy;
     (this->*m_stopTip)();
     stopAllActionsByTag(kDelayedHintTag);
